@@ -1,0 +1,44 @@
+// Message boxes by type number, over QMessageBox.
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+QMessageBox::Icon IconOf(unsigned type)
+{
+    switch (type & 0xF0u) {
+    case kMbIconQuestion: return QMessageBox::Question;
+    case kMbIconExclamation: return QMessageBox::Warning;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned type)
+{
+    const bool yesNo = (type & 0x0Fu) == kMbYesNo;
+    QMessageBox box(IconOf(type), caption, text,
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setWindowModality(Qt::ApplicationModal);
+    if (yesNo) {
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    }
+    const int chosen = box.exec();
+    if (!yesNo)
+        return kIdOk;
+    return chosen == QMessageBox::Yes ? kIdYes : kIdNo;
+}
+
+void MessageBeep(unsigned /*type*/)
+{
+    QApplication::beep();
+}
+
+}  // namespace platform

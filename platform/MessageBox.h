@@ -1,0 +1,28 @@
+// Message boxes by the dialog platform's type numbers, always owned by a window and captioned.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// Type bits: the button set in the low nibble, the icon in the next.
+inline constexpr unsigned kMbOk = 0x00;
+inline constexpr unsigned kMbYesNo = 0x04;
+inline constexpr unsigned kMbIconQuestion = 0x20;
+inline constexpr unsigned kMbIconExclamation = 0x30;
+
+// The button that closed a box.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdYes = 6;
+inline constexpr int kIdNo = 7;
+
+// Runs a modal box over owner and gives the button chosen. Closing a Yes/No box without
+// choosing counts as No, closing an OK box as OK.
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned type);
+
+// The system sound that goes with a box of the given icon type.
+void MessageBeep(unsigned type);
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+// The resource catalogue, loaded by number: bitmaps, icons, strings and the version block.
+// A number with no resource gives a null result.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace res {
+
+// Bitmaps 130..170: a null image when the number holds none.
+QImage LoadBitmap(int number);
+// Icon groups 128 and 152, each with its 32 x 32 and 16 x 16 images: a null icon otherwise.
+QIcon LoadIcon(int number);
+// One image of an icon group at the given size (16 or 32); null when there is none.
+QImage LoadIconImage(int number, int size);
+// Strings 101 and 102: a null string otherwise.
+QString LoadString(int number);
+
+// The version block.
+struct VersionInfo {
+    int fileVersion[4];
+    int productVersion[4];
+    std::vector<std::pair<QString, QString>> strings;  // key, value, in the table's order
+};
+const VersionInfo& Version();
+
+}  // namespace res
