@@ -1,0 +1,1 @@
+# The dialogs' and hyperlink's sources: target_sources(zalvora_ui PRIVATE ...)

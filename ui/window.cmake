@@ -1,0 +1,1 @@
+# The main window's sources: target_sources(zalvora_ui PRIVATE ...)
