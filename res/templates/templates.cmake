@@ -1,0 +1,1 @@
+# The dialog templates' sources: target_sources(zalvora_res PRIVATE ...)
