@@ -1,9 +1,11 @@
-// One card of the Fortune or Lottery deck: the text shown and what it does.
+// One card of the Fortune or Lottery deck: the text shown and what it does; and the draw.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+class Runtime;
 
 struct Card {
     std::string text;
@@ -16,3 +18,8 @@ inline constexpr std::int32_t kJailReleaseCard = 666;
 inline constexpr std::int32_t kExtraTurnCard = 777;
 
 using Deck = std::array<Card, 10>;
+
+// Draws one card the way every card dialog does when it opens: reseeds the shared generator
+// with the current time in seconds, then takes rand() % 10. Two draws in the same second give
+// the same card.
+Card DrawCard(const Deck& deck, Runtime& runtime);

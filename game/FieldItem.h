@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+// Owner numbers that occur in play.
+inline constexpr std::int32_t kNoOwner = 0;
+inline constexpr std::int32_t kPlayer1Owner = 1;
+
 struct FieldItem {
     std::int32_t m_owner = 0;  // 0 unowned, 1 player 1, 2 player 2; 3 and 4 have texts only
     std::string m_productName = "some company";

@@ -50,6 +50,8 @@ public:
     void OnThrow();
     bool CheckDebts();
     void ComputerTurn();
+    // How many times the computer player's (empty) turn has run.
+    int ComputerTurnCount() const { return m_computerTurnCount; }
 
     // Landing on the square at player 1's position.
     void ResolveLanding();
@@ -85,8 +87,14 @@ public:
     Runtime& GetRuntime() { return m_runtime; }
 
 private:
+    void SettleJail();
+    std::uint8_t RollDie();
+    void PayTax();
+    FieldItem& Landed() { return m_squares[m_players.m_position1]; }
+
     GameView& m_view;
     Runtime& m_runtime;
     std::array<FieldItem, kSquareCount> m_squares{};
     Players m_players;
+    int m_computerTurnCount = 0;
 };

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "MainWindow.h"
+
 namespace platform {
 
 namespace {
@@ -34,6 +36,11 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsi
     if (!yesNo)
         return kIdOk;
     return chosen == QMessageBox::Yes ? kIdYes : kIdNo;
+}
+
+int AfxMessageBox(const QString& text, unsigned type)
+{
+    return MessageBox(MainWindow(), text, QCoreApplication::applicationName(), type);
 }
 
 void MessageBeep(unsigned /*type*/)

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "CommandIds.h"
+
 class QWidget;
 
 namespace platform {
@@ -13,14 +15,13 @@ inline constexpr unsigned kMbYesNo = 0x04;
 inline constexpr unsigned kMbIconQuestion = 0x20;
 inline constexpr unsigned kMbIconExclamation = 0x30;
 
-// The button that closed a box.
-inline constexpr int kIdOk = 1;
-inline constexpr int kIdYes = 6;
-inline constexpr int kIdNo = 7;
-
 // Runs a modal box over owner and gives the button chosen. Closing a Yes/No box without
 // choosing counts as No, closing an OK box as OK.
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned type);
+
+// The application's own box: owned by the main window (platform::MainWindow()) and captioned
+// with the application's name.
+int AfxMessageBox(const QString& text, unsigned type);
 
 // The system sound that goes with a box of the given icon type.
 void MessageBeep(unsigned type);

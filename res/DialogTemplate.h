@@ -16,6 +16,7 @@ inline constexpr std::uint32_t WS_SYSMENU = 0x00080000u;
 inline constexpr std::uint32_t WS_THICKFRAME = 0x00040000u;
 inline constexpr std::uint32_t WS_GROUP = 0x00020000u;
 inline constexpr std::uint32_t WS_MINIMIZEBOX = 0x00020000u;  // on a window, not a control
+inline constexpr std::uint32_t WS_MAXIMIZEBOX = 0x00010000u;  // on a window, not a control
 inline constexpr std::uint32_t WS_TABSTOP = 0x00010000u;
 inline constexpr std::uint32_t DS_SETFONT = 0x0040u;
 inline constexpr std::uint32_t DS_MODALFRAME = 0x0080u;

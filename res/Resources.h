@@ -1,5 +1,8 @@
 // The resource catalogue, loaded by number: bitmaps, icons, strings and the version block.
 // A number with no resource gives a null result.
+//
+// Images load without an application object; a QIcon (LoadIcon) needs a QGuiApplication, as
+// every Qt pixmap does.
 #pragma once
 
 #include <QIcon>
@@ -12,6 +15,10 @@ namespace res {
 
 // Bitmaps 130..170: a null image when the number holds none.
 QImage LoadBitmap(int number);
+// The word or words a bitmap shows, as the player reads them ("СТАРТ", "ПРОПУСК ХОДА", "LiNUX",
+// "персонал", the digit of a chip or a shop marker); empty for the dice, the placeholders, the
+// mortgage cross and a number that holds no bitmap.
+QString BitmapWord(int number);
 // Icon groups 128 and 152, each with its 32 x 32 and 16 x 16 images: a null icon otherwise.
 QIcon LoadIcon(int number);
 // One image of an icon group at the given size (16 or 32); null when there is none.

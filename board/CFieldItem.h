@@ -1,0 +1,37 @@
+// The square control: one board square's picture, its click, and the record it stands for.
+#pragma once
+
+#include <cstdint>
+
+#include "game/FieldItem.h"
+#include "platform/StaticPicture.h"
+
+// A notify picture static with the id 66600 + index. The dialog creates one per square, places it
+// and gives it its picture; the game data stays in the square's FieldItem record.
+class CFieldItem : public CStaticPicture {
+    Q_OBJECT
+
+public:
+    CFieldItem(QWidget* parent, FieldItem& record, std::uint8_t index);
+
+    FieldItem& Record();
+    std::uint32_t Id() const;
+    static std::uint8_t IndexFromId(std::uint32_t id);
+
+    // The click on the square: an ownable square asks for its information box, the ten others
+    // (corners, taxes, luck and lottery) do nothing.
+    void OnSquareClicked();
+
+    // Names the square for assistive technology from its picture and, for an ownable square, its
+    // product; called once the square table is filled.
+    void RefreshAccessibleName();
+
+signals:
+    void infoRequested(std::uint8_t index);
+
+private:
+    void ConnectMessages();
+
+    FieldItem& m_record;
+    std::uint32_t m_id;
+};

@@ -1,0 +1,78 @@
+// Shops: building and demolishing them, and the marker that shows a square's shops on the board.
+#include "Game.h"
+
+#include <algorithm>
+
+#include "Format.h"
+#include "Money.h"
+#include "Texts.h"
+
+namespace {
+
+constexpr std::int32_t kShopPercent = 20;     // of the price, per shop counted
+constexpr std::int32_t kRefundPercent = 90;   // of a demolished shop's value
+
+constexpr int kNoShopsBitmap = 164;           // 164 + shops for 0 to 5 shops
+constexpr int kMortgagedBitmap = 170;
+constexpr std::int32_t kMaxShops = 5;
+
+}  // namespace
+
+void Game::OnAddShop()
+{
+    const int i = GetSelectedSquare();
+    if (i == -1)
+        return;
+    FieldItem& square = m_squares[i];
+    const std::int32_t cost =
+        money::Percent(money::Mul(money::Add(square.m_shops, 1), square.m_price), kShopPercent);
+    if (cost > m_players.m_cash1) {
+        m_view.ShowNotice(Format(kShopCostFormat, cost), kLowCashCaption, NoticeIcon::Exclamation);
+        return;
+    }
+    square.m_shops = money::Add(square.m_shops, 1);
+    m_players.m_cash1 = money::Sub(m_players.m_cash1, cost);
+    m_players.m_holdings1 = money::Add(m_players.m_holdings1, cost);
+    UpdateMoneyLabels();
+    FillHoldingsList();
+    UpdateShopMarker(static_cast<std::uint8_t>(i));
+    m_view.AddMessage(Format(kShopAddedFormat, square.m_productName.c_str(), cost));
+}
+
+void Game::OnRemoveShop()
+{
+    const int i = GetSelectedSquare();
+    if (i == -1)
+        return;
+    FieldItem& square = m_squares[i];
+    const std::int32_t value =
+        money::Percent(money::Mul(square.m_price, square.m_shops), kShopPercent);
+    const std::int32_t refund = money::Percent(value, kRefundPercent);
+    square.m_shops = money::Sub(square.m_shops, 1);
+    m_players.m_cash1 = money::Add(m_players.m_cash1, refund);
+    m_players.m_holdings1 = money::Sub(m_players.m_holdings1, value);
+    UpdateMoneyLabels();
+    FillHoldingsList();
+    UpdateShopMarker(static_cast<std::uint8_t>(i));
+    m_view.AddMessage(Format(kShopSoldFormat, square.m_productName.c_str(), refund));
+}
+
+int Game::MarkerBitmap(std::uint8_t index) const
+{
+    const FieldItem& square = m_squares[index];
+    if (square.m_mortgaged)
+        return kMortgagedBitmap;
+    // The button rules keep the count within 0..5; should it ever leave that range, the marker
+    // still shows one of its own pictures rather than some other resource.
+    return kNoShopsBitmap + std::clamp(square.m_shops, 0, kMaxShops);
+}
+
+void Game::UpdateShopMarker(std::uint8_t index)
+{
+    m_view.UpdateShopMarker(index, MarkerBitmap(index));
+}
+
+void Game::HideShopMarker(std::uint8_t index)
+{
+    m_view.HideShopMarker(index);
+}

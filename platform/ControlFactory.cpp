@@ -1,0 +1,169 @@
+// One widget per kind of template control.
+#include "ControlFactory.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTextOption>
+#include <QTreeWidget>
+
+#include "StaticPicture.h"
+#include "WindowProperties.h"
+#include "res/DialogTemplate.h"
+#include "res/Resources.h"
+
+namespace {
+
+using namespace style;
+
+bool Has(std::uint32_t bits, std::uint32_t flag)
+{
+    return (bits & flag) == flag;
+}
+
+Qt::ScrollBarPolicy ScrollBar(std::uint32_t bits, std::uint32_t flag)
+{
+    return Has(bits, flag) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+}
+
+QWidget* CreatePushButton(const DialogControl& control, QWidget* dialog, bool defaultButtons)
+{
+    auto* button = new QPushButton(dialog);
+    // Only a dialog with a default button gives the focused button the default look; the others
+    // have none, and Enter there goes to the focused button or to the dialog (CDialog).
+    button->setAutoDefault(defaultButtons);
+    button->setDefault(Has(control.style, BS_DEFPUSHBUTTON));
+    return button;
+}
+
+QWidget* CreateGroupBox(QWidget* dialog)
+{
+    auto* group = new QGroupBox(dialog);
+    // A group box is transparent to the mouse: a click inside it goes to the dialog.
+    group->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return group;
+}
+
+QWidget* CreatePicture(const DialogControl& control, QWidget* dialog)
+{
+    auto* picture = new CStaticPicture(dialog);
+    const bool icon = (control.style & SS_TYPEMASK) == SS_ICON;
+    picture->SetBitmap(icon ? res::LoadIconImage(control.resource, 32) : res::LoadBitmap(control.resource));
+    return picture;
+}
+
+// Without SS_CENTERIMAGE the platform sizes a picture static to its picture.
+void FitPictureToImage(QWidget* widget, const DialogControl& control)
+{
+    auto* picture = qobject_cast<CStaticPicture*>(widget);
+    if (picture == nullptr || Has(control.style, SS_CENTERIMAGE) || picture->GetBitmap().isNull())
+        return;
+    picture->resize(picture->GetBitmap().size());
+}
+
+QWidget* CreateTextStatic(const DialogControl& control, QWidget* dialog)
+{
+    auto* label = new QLabel(dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);  // SS_LEFT, SS_CENTER and SS_RIGHT break lines at words
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if ((control.style & SS_TYPEMASK) == SS_CENTER)
+        horizontal = Qt::AlignHCenter;
+    else if ((control.style & SS_TYPEMASK) == SS_RIGHT)
+        horizontal = Qt::AlignRight;
+    label->setAlignment(horizontal | (Has(control.style, SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop));
+    return label;
+}
+
+QWidget* CreateListBox(const DialogControl& control, QWidget* dialog)
+{
+    auto* list = new QListWidget(dialog);
+    list->setSelectionMode(Has(control.style, LBS_NOSEL) ? QAbstractItemView::NoSelection
+                                                         : QAbstractItemView::SingleSelection);
+    list->setVerticalScrollBarPolicy(ScrollBar(control.style, WS_VSCROLL));
+    list->setHorizontalScrollBarPolicy(ScrollBar(control.style, WS_HSCROLL));
+    list->setUniformItemSizes(true);
+    return list;
+}
+
+QWidget* CreateListView(const DialogControl& control, QWidget* dialog)
+{
+    auto* list = new QTreeWidget(dialog);
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setSortingEnabled(false);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(Has(control.style, LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+                                                             : QAbstractItemView::ExtendedSelection);
+    list->setHeaderHidden((control.style & LVS_REPORT) == 0);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionsMovable(false);
+    list->setColumnCount(0);  // the program inserts its columns
+    return list;
+}
+
+QWidget* CreateEdit(const DialogControl& control, QWidget* dialog)
+{
+    auto* edit = new QTextEdit(dialog);
+    edit->setAcceptRichText(false);
+    edit->setReadOnly(Has(control.style, ES_READONLY));
+    edit->setVerticalScrollBarPolicy(ScrollBar(control.style, WS_VSCROLL));
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setLineWrapMode(Has(control.style, ES_MULTILINE) ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    edit->document()->setDocumentMargin(1);
+    QTextOption option = edit->document()->defaultTextOption();
+    option.setAlignment(Has(control.style, ES_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft);
+    edit->document()->setDefaultTextOption(option);
+    if (Has(control.style, ES_READONLY)) {
+        // A read-only edit is drawn on the dialog's ground, as the platform draws it.
+        QPalette palette = edit->palette();
+        palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+        edit->setPalette(palette);
+    }
+    return edit;
+}
+
+Qt::FocusPolicy FocusPolicyOf(const DialogControl& control)
+{
+    switch (control.kind) {
+    case ControlKind::GroupBox:
+    case ControlKind::Static:
+        return Qt::NoFocus;
+    default:
+        // A control without WS_TABSTOP still takes the focus when it is clicked.
+        return Has(control.style, WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
+    }
+}
+
+}  // namespace
+
+QWidget* CreateDialogControl(const DialogControl& control, QWidget* dialog, const DialogBaseUnits& units,
+                             bool defaultButtons)
+{
+    const QRect rect = DialogUnitsToPixels(units, control.x, control.y, control.cx, control.cy);
+    const std::uint32_t type = control.style & SS_TYPEMASK;
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::PushButton: widget = CreatePushButton(control, dialog, defaultButtons); break;
+    case ControlKind::GroupBox: widget = CreateGroupBox(dialog); break;
+    case ControlKind::Static:
+        widget = (type == SS_BITMAP || type == SS_ICON) ? CreatePicture(control, dialog)
+                                                        : CreateTextStatic(control, dialog);
+        break;
+    case ControlKind::ListBox: widget = CreateListBox(control, dialog); break;
+    case ControlKind::ListView: widget = CreateListView(control, dialog); break;
+    case ControlKind::Edit: widget = CreateEdit(control, dialog); break;
+    }
+    widget->setGeometry(rect);
+    FitPictureToImage(widget, control);
+    platform::SetDlgCtrlID(widget, control.id);
+    platform::SetWindowStyle(widget, control.style);
+    platform::SetWindowExStyle(widget, control.exStyle);
+    platform::SetWindowText(widget, QString::fromUtf8(control.text));
+    widget->setFocusPolicy(FocusPolicyOf(control));
+    return widget;
+}

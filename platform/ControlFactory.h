@@ -1,0 +1,13 @@
+// Creates the widget for one control of a dialog template.
+#pragma once
+
+#include "DialogUnits.h"
+
+class QWidget;
+struct DialogControl;
+
+// The control as a child of dialog, placed in pixels from its dialog units, with its id, style,
+// text and focus policy. defaultButtons tells whether the dialog has a default push button
+// (then the focused push button takes over the default look, as on the platform).
+QWidget* CreateDialogControl(const DialogControl& control, QWidget* dialog, const DialogBaseUnits& units,
+                             bool defaultButtons);

@@ -1,0 +1,308 @@
+// CDialog: building from the template, the modal run, the keyboard and the system menu.
+#include "Dialog.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QWindow>
+
+#include "ControlFactory.h"
+#include "DataExchange.h"
+#include "MainWindow.h"
+#include "SystemMenu.h"
+#include "WindowProperties.h"
+#include "res/DialogTemplate.h"
+
+namespace {
+
+bool Has(std::uint32_t bits, std::uint32_t flag)
+{
+    return (bits & flag) == flag;
+}
+
+bool HasDefaultButton(const DialogTemplate& dialog)
+{
+    for (const DialogControl& control : dialog.controls) {
+        if (control.kind == ControlKind::PushButton && Has(control.style, style::BS_DEFPUSHBUTTON))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+CDialog::CDialog(int templateId, QWidget* parent)
+    : QDialog(nullptr)
+    , m_template(LoadDialogTemplate(templateId))
+    , m_owner(parent)
+{
+    if (m_template != nullptr)
+        setObjectName(QStringLiteral("Dialog%1").arg(templateId));
+}
+
+CDialog::~CDialog() = default;
+
+bool CDialog::Create()
+{
+    if (m_template == nullptr)
+        return false;
+    if (m_created)
+        return true;
+    m_created = true;
+    BuildFromTemplate();
+    if (OnInitDialog())
+        FocusFirstTabStop();
+    return true;
+}
+
+int CDialog::DoModal()
+{
+    QWidget* owner = m_owner != nullptr ? m_owner : platform::MainWindow();
+    if (owner == this)
+        owner = nullptr;
+    if (owner != parentWidget()) {
+        // Re-parenting keeps the window a window: the flags are given again.
+        setParent(owner, windowFlags());
+    }
+    if (!Create())
+        return -1;
+    return exec();
+}
+
+void CDialog::EndDialog(int result)
+{
+    done(result);
+}
+
+QWidget* CDialog::GetDlgItem(int id) const
+{
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (platform::GetDlgCtrlID(child) == id)
+            return child;
+    }
+    return nullptr;
+}
+
+bool CDialog::UpdateData(bool saveAndValidate)
+{
+    CDataExchange dx(*this, saveAndValidate);
+    DoDataExchange(dx);
+    return true;
+}
+
+int CDialog::GetTemplateId() const
+{
+    return m_template != nullptr ? m_template->id : 0;
+}
+
+const DialogBaseUnits& CDialog::GetBaseUnits() const
+{
+    return m_baseUnits;
+}
+
+CSystemMenu* CDialog::GetSystemMenu() const
+{
+    return m_systemMenu;
+}
+
+void CDialog::SetIcon(const QIcon& icon, bool bigIcon)
+{
+    (bigIcon ? m_bigIcon : m_smallIcon) = icon;
+    // One window icon carries both: the large picture of the one and the small of the other.
+    QIcon combined;
+    if (!m_bigIcon.isNull())
+        combined.addPixmap(m_bigIcon.pixmap(32, 32));
+    if (!m_smallIcon.isNull())
+        combined.addPixmap(m_smallIcon.pixmap(16, 16));
+    setWindowIcon(combined);
+}
+
+void CDialog::SubclassDlgItem(int id, QLabel& object)
+{
+    auto* control = qobject_cast<QLabel*>(GetDlgItem(id));
+    if (control == nullptr)
+        qFatal("Dialog %d: control %d is not a static to subclass", GetTemplateId(), id);
+    object.setParent(this);
+    object.setGeometry(control->geometry());
+    object.setFont(control->font());
+    object.setTextFormat(control->textFormat());
+    object.setAlignment(control->alignment());
+    object.setWordWrap(control->wordWrap());
+    object.setFocusPolicy(control->focusPolicy());
+    platform::SetDlgCtrlID(&object, id);
+    platform::SetWindowStyle(&object, platform::GetWindowStyle(control));
+    platform::SetWindowExStyle(&object, platform::GetWindowExStyle(control));
+    platform::SetWindowText(&object, platform::GetWindowText(control));
+    object.stackUnder(control);
+    object.setVisible(!control->isHidden());
+    delete control;
+}
+
+bool CDialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange&)
+{
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(true))
+        EndDialog(platform::kIdOk);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(platform::kIdCancel);
+}
+
+void CDialog::OnSysCommand(unsigned id)
+{
+    using namespace platform;
+    switch (id & 0xFFF0u) {
+    case kScRestore: showNormal(); break;
+    case kScMove:
+        if (QWindow* window = windowHandle())
+            window->startSystemMove();
+        break;
+    case kScSize:
+        if (QWindow* window = windowHandle())
+            window->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
+        break;
+    case kScMinimize: showMinimized(); break;
+    case kScMaximize: showMaximized(); break;
+    case kScClose: close(); break;
+    default: break;
+    }
+}
+
+void CDialog::accept()
+{
+    OnOK();
+}
+
+void CDialog::reject()
+{
+    OnCancel();
+}
+
+void CDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = event->modifiers() == Qt::NoModifier ||
+                       (event->key() == Qt::Key_Enter && event->modifiers() == Qt::KeypadModifier);
+    if (!enter || !plain) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    // The platform's Enter: the focused push button, else the default button, else command 1.
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (focused != nullptr && focused->window() == this) {
+        if (focused->isEnabled())
+            focused->click();
+        return;
+    }
+    for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        if (button->isDefault() && button->isVisible()) {
+            if (button->isEnabled())
+                button->click();
+            return;
+        }
+    }
+    OnOK();
+}
+
+void CDialog::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A right-click on the dialog's own ground, not on one of its controls.
+    if (m_systemMenu != nullptr && event->reason() == QContextMenuEvent::Mouse &&
+        childAt(event->pos()) == nullptr) {
+        ShowSystemMenu(event->globalPos());
+        return;
+    }
+    QDialog::contextMenuEvent(event);
+}
+
+void CDialog::BuildFromTemplate()
+{
+    const DialogTemplate& dialog = *m_template;
+    if (Has(dialog.style, style::DS_SETFONT))
+        setFont(QFont(QString::fromUtf8(dialog.font), dialog.pointSize));
+    m_baseUnits = DialogBaseUnitsOf(font());
+    platform::SetDlgCtrlID(this, 0);
+    platform::SetWindowStyle(this, dialog.style);
+    platform::SetWindowExStyle(this, dialog.exStyle);
+    setWindowTitle(QString::fromUtf8(dialog.caption));
+    // The template's size is the size of the client area.
+    resize(DialogUnitsToPixels(m_baseUnits, 0, 0, dialog.cx, dialog.cy).size());
+    const bool defaultButtons = HasDefaultButton(dialog);
+    for (const DialogControl& control : dialog.controls)
+        CreateDialogControl(control, this, m_baseUnits, defaultButtons);
+    RouteStandardCommands();
+    ApplyWindowStyle();
+    if (Has(dialog.style, style::WS_SYSMENU))
+        CreateSystemMenu();
+}
+
+void CDialog::ApplyWindowStyle()
+{
+    const std::uint32_t windowStyle = m_template->style;
+    // A window with its own task-bar entry is a main window; the others belong to their owner.
+    Qt::WindowFlags flags = Has(m_template->exStyle, style::WS_EX_APPWINDOW) ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint;
+    if (Has(windowStyle, style::WS_CAPTION))
+        flags |= Qt::WindowTitleHint;
+    if (Has(windowStyle, style::WS_SYSMENU))
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (Has(windowStyle, style::WS_MINIMIZEBOX))
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (Has(windowStyle, style::WS_MAXIMIZEBOX))
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+    if (!Has(windowStyle, style::WS_THICKFRAME))
+        setFixedSize(size());
+}
+
+void CDialog::RouteStandardCommands()
+{
+    // Buttons 1 and 2 are the platform's OK and Cancel commands.
+    if (auto* ok = qobject_cast<QPushButton*>(GetDlgItem(platform::kIdOk)))
+        connect(ok, &QPushButton::clicked, this, &CDialog::OnOK);
+    if (auto* cancel = qobject_cast<QPushButton*>(GetDlgItem(platform::kIdCancel)))
+        connect(cancel, &QPushButton::clicked, this, &CDialog::OnCancel);
+}
+
+void CDialog::CreateSystemMenu()
+{
+    m_systemMenu = new CSystemMenu(this, m_template->style);
+    connect(m_systemMenu, &CSystemMenu::commandChosen, this, &CDialog::OnSysCommand);
+    auto* altSpace = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(altSpace, &QShortcut::activated, this, &CDialog::OnAltSpace);
+}
+
+void CDialog::OnAltSpace()
+{
+    // The menu opens at the top-left corner of the client area, under the caption.
+    ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
+}
+
+void CDialog::ShowSystemMenu(const QPoint& globalPos)
+{
+    m_systemMenu->popup(globalPos);
+}
+
+void CDialog::FocusFirstTabStop()
+{
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (widget->window() == this && (widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isEnabled() &&
+            !widget->isHidden()) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}

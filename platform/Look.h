@@ -1,0 +1,33 @@
+// The classic look of a dialog program of its day: Qt's "Windows" style, the dialog font
+// "MS Sans Serif" 8 pt, the dialog colours, and the standard buttons in the desktop's language.
+#pragma once
+
+#include <QColor>
+#include <QLocale>
+
+class QTranslator;
+
+namespace platform {
+
+// Where Debian's fonts-wine puts its free "MS Sans Serif".
+inline constexpr const char* kDialogFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+inline constexpr const char* kDialogFontFamily = "MS Sans Serif";
+inline constexpr int kDialogFontPointSize = 8;
+
+// Registers "MS Sans Serif" and makes it, at 8 points, the application's font; the system's
+// sans-serif at 8 points when the font file is absent. False in that case.
+bool LoadDialogFont();
+
+// The three-dimensional look of the controls: Qt's classic "Windows" style.
+void EnableClassicStyle();
+
+// The background and text colour of every dialog and message box; the controls keep the
+// classic colours of their own.
+void SetDialogBkColor(const QColor& background, const QColor& text);
+
+// Qt's own translations for the given language (the desktop's by default), so the standard
+// buttons read as they do elsewhere on the desktop; owned by the application. Null when Qt has
+// none for that language.
+QTranslator* LoadQtTranslations(const QLocale& locale = QLocale());
+
+}  // namespace platform

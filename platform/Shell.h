@@ -1,0 +1,59 @@
+// The shell, the registry and the launcher that a hyperlink opens its target with, behind one seam.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// Show command handed to the shell and the launcher. Linux programs choose their own window
+// state, so the desktop's stand-in passes it on to nobody.
+inline constexpr int kSwShow = 5;
+
+// Results of the shell's open and of the launcher: above 32 means success, anything else is one
+// of the error codes below (the same numbers for both, as on the dialog platform).
+inline constexpr std::intptr_t kShellSuccess = 42;
+inline constexpr std::intptr_t kErrorOutOfResources = 0;
+inline constexpr std::intptr_t kSeErrFileNotFound = 2;
+inline constexpr std::intptr_t kSeErrPathNotFound = 3;
+inline constexpr std::intptr_t kSeErrAccessDenied = 5;
+inline constexpr std::intptr_t kSeErrOutOfMemory = 8;
+inline constexpr std::intptr_t kErrorBadFormat = 11;
+inline constexpr std::intptr_t kSeErrShare = 26;
+inline constexpr std::intptr_t kSeErrAssocIncomplete = 27;
+inline constexpr std::intptr_t kSeErrDdeTimeout = 28;
+inline constexpr std::intptr_t kSeErrDdeFail = 29;
+inline constexpr std::intptr_t kSeErrDdeBusy = 30;
+inline constexpr std::intptr_t kSeErrNoAssoc = 31;
+inline constexpr std::intptr_t kSeErrDllNotFound = 32;
+
+// Registry status codes.
+inline constexpr long kErrorSuccess = 0;
+inline constexpr long kErrorFileNotFound = 2;
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // Opens target ("open" verb, no parameters, no directory) with whatever the desktop has for
+    // it. Gives a result above 32 on success, an error code otherwise.
+    virtual std::intptr_t ShellExecuteOpen(const std::string& target, int showCommand) = 0;
+
+    // Reads the default value of a key under the classes root: ".htm" holds the class name of web
+    // pages, "<class>\shell\open\command" the command registered to open them, with %1 standing
+    // for the target. Gives kErrorSuccess and sets value, or a status and leaves value untouched.
+    virtual long RegQueryDefault(const std::string& subkey, std::string& value) = 0;
+
+    // Runs a command line: its first word is the program, the rest its arguments. Gives a result
+    // above 32 on success, an error code otherwise.
+    virtual std::intptr_t WinExec(const std::string& commandLine, int showCommand) = 0;
+};
+
+// The shell in use: the desktop's, unless a test has put its own in place.
+Shell& CurrentShell();
+
+// Puts shell in place of the one in use and gives the one it replaces; null restores the
+// desktop's. The caller keeps ownership.
+Shell* SetShell(Shell* shell);
+
+}  // namespace platform

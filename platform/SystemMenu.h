@@ -1,0 +1,34 @@
+// The system menu stand-in: the window's popup menu with the platform's entries (restore, move,
+// size, minimise, maximise, close, as the window's style allows them) and what the program
+// appends. Choosing an entry reports its command id.
+#pragma once
+
+#include <QMenu>
+#include <cstdint>
+
+class CSystemMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    CSystemMenu(QWidget* window, std::uint32_t windowStyle);
+
+    void AppendSeparator();
+    void AppendString(unsigned commandId, const QString& text);
+
+    // The entry with the command id, or null.
+    QAction* FindCommand(unsigned commandId) const;
+    static unsigned CommandOf(const QAction* action);
+
+signals:
+    void commandChosen(unsigned commandId);
+
+private:
+    void AddPlatformEntries(std::uint32_t windowStyle);
+    // Greys out the entries that do not apply to the window's present state.
+    void UpdateEntries();
+    void OnTriggered(QAction* action);
+
+    QWidget* m_window;
+    bool m_canMinimize;
+    bool m_canMaximize;
+};

@@ -1,0 +1,29 @@
+// The classic window frame: the outer rectangle of a top-level window modelled as its client
+// area plus a sizing (or dialog) border and a caption, so that a program's arithmetic on its
+// outer rectangle holds on any desktop.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <cstdint>
+
+class QWidget;
+
+namespace platform {
+
+inline constexpr int kSizingBorder = 4;  // a resizable frame (WS_THICKFRAME)
+inline constexpr int kDialogBorder = 3;  // a fixed dialog frame
+inline constexpr int kCaptionHeight = 19;
+
+// The frame around the client area of a window with the given style bits.
+QMargins FrameMargins(std::uint32_t windowStyle);
+
+// The outer rectangle in screen coordinates: for a top-level window, its position with the
+// modelled frame around its client area; for a control, its rectangle on the screen.
+QRect GetWindowRect(const QWidget* window);
+
+// A top-level window: rect is the outer rectangle on the screen, and the client area becomes
+// rect less the frame. A control: rect is in its parent's client coordinates.
+void MoveWindow(QWidget* window, const QRect& rect);
+
+}  // namespace platform

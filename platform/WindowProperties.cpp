@@ -1,0 +1,119 @@
+// Control ids, style bits and window texts kept as properties of the widgets.
+#include "WindowProperties.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTextEdit>
+#include <QVariant>
+
+#include "StaticPicture.h"
+#include "res/DialogTemplate.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kIdProperty = "dlgCtrlId";
+constexpr const char* kStyleProperty = "windowStyle";
+constexpr const char* kExStyleProperty = "windowExStyle";
+constexpr const char* kTextProperty = "windowText";
+
+bool IsTextStatic(const QWidget* window)
+{
+    return qobject_cast<const QLabel*>(window) != nullptr &&
+           qobject_cast<const CStaticPicture*>(window) == nullptr;
+}
+
+void ShowText(QWidget* window, const QString& text)
+{
+    if (auto* picture = qobject_cast<CStaticPicture*>(window)) {
+        picture->setText(text);  // kept, never drawn
+    } else if (auto* label = qobject_cast<QLabel*>(window)) {
+        const bool noPrefix = (GetWindowStyle(window) & style::SS_NOPREFIX) != 0;
+        label->setText(noPrefix ? text : StripMnemonicPrefix(text));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(window)) {
+        button->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(window)) {
+        group->setTitle(text);
+    } else if (auto* edit = qobject_cast<QTextEdit*>(window)) {
+        edit->setPlainText(text);
+    }
+}
+
+}  // namespace
+
+int GetDlgCtrlID(const QWidget* window)
+{
+    return window->property(kIdProperty).toInt();
+}
+
+void SetDlgCtrlID(QWidget* window, int id)
+{
+    window->setProperty(kIdProperty, id);
+}
+
+std::uint32_t GetWindowStyle(const QWidget* window)
+{
+    return window->property(kStyleProperty).toUInt();
+}
+
+void SetWindowStyle(QWidget* window, std::uint32_t windowStyle)
+{
+    window->setProperty(kStyleProperty, windowStyle);
+    const bool notify = (windowStyle & style::SS_NOTIFY) != 0;
+    if (auto* picture = qobject_cast<CStaticPicture*>(window))
+        picture->SetNotify(notify);
+    else if (IsTextStatic(window))
+        window->setAttribute(Qt::WA_TransparentForMouseEvents, !notify);
+}
+
+std::uint32_t GetWindowExStyle(const QWidget* window)
+{
+    return window->property(kExStyleProperty).toUInt();
+}
+
+void SetWindowExStyle(QWidget* window, std::uint32_t exStyle)
+{
+    window->setProperty(kExStyleProperty, exStyle);
+}
+
+QString GetWindowText(const QWidget* window)
+{
+    const QVariant text = window->property(kTextProperty);
+    if (text.isValid())
+        return text.toString();
+    // A control whose text was set on the widget itself rather than through SetWindowText.
+    if (auto* label = qobject_cast<const QLabel*>(window))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(window))
+        return button->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(window))
+        return group->title();
+    if (auto* edit = qobject_cast<const QTextEdit*>(window))
+        return edit->toPlainText();
+    return {};
+}
+
+void SetWindowText(QWidget* window, const QString& text)
+{
+    window->setProperty(kTextProperty, text);
+    ShowText(window, text);
+}
+
+QString StripMnemonicPrefix(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            ++i;  // the prefix itself is not drawn; "&&" draws one '&'
+            if (i == text.size())
+                break;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+}  // namespace platform

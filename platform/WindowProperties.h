@@ -1,0 +1,32 @@
+// What the dialog platform keeps with every window: its control id, its style bits and its
+// window text, and how the text shows on each kind of control.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace platform {
+
+// The control id; 0 for a window that has none.
+int GetDlgCtrlID(const QWidget* window);
+void SetDlgCtrlID(QWidget* window, int id);
+
+// The style bits (style:: constants of res/DialogTemplate.h). A static without SS_NOTIFY is
+// transparent to the mouse, as on the platform; giving it SS_NOTIFY makes it take clicks.
+std::uint32_t GetWindowStyle(const QWidget* window);
+void SetWindowStyle(QWidget* window, std::uint32_t style);
+std::uint32_t GetWindowExStyle(const QWidget* window);
+void SetWindowExStyle(QWidget* window, std::uint32_t exStyle);
+
+// The window text. A text static shows it with '&' taken as the mnemonic prefix ("&&" for one
+// '&') unless it has SS_NOPREFIX; push buttons and group boxes show it as their label; an edit
+// shows it as its content; a picture, a list box and a list view keep it without showing it.
+QString GetWindowText(const QWidget* window);
+void SetWindowText(QWidget* window, const QString& text);
+
+// The text as a static without SS_NOPREFIX draws it: the prefix characters removed.
+QString StripMnemonicPrefix(const QString& text);
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+// The bitmaps by number, and the words they show.
+#include "Resources.h"
+
+#include "EmbeddedArt.h"
+#include "PictureTable.h"
+
+namespace res {
+
+QImage LoadBitmap(int number)
+{
+    // Only the numbers the table draws were embedded; any other path simply does not exist.
+    return QImage(EmbeddedArtPath(art::BitmapFile(number)));
+}
+
+QString BitmapWord(int number)
+{
+    const art::LetteredBitmap* bitmap = art::FindLetteredBitmap(number);
+    if (bitmap == nullptr)
+        return QString();
+    // Two lines read as one phrase.
+    return QString::fromUtf8(bitmap->word).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+}  // namespace res

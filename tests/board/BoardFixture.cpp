@@ -1,0 +1,27 @@
+// A board of 40 square controls placed as the main window places them, for the control tests.
+#include "BoardFixture.h"
+
+#include <QTest>
+
+#include "board/BoardGeometry.h"
+
+namespace testpictures {
+
+Board::Board()
+    : m_window(QSize(476, 476))
+{
+    for (int i = 0; i < 40; ++i) {
+        const auto index = static_cast<std::uint8_t>(i);
+        auto* square = new CFieldItem(&m_window, m_records[static_cast<std::size_t>(i)], index);
+        square->setGeometry(SquareRect(index));
+        square->show();
+        m_squares[static_cast<std::size_t>(i)] = square;
+    }
+}
+
+void Board::ClickAt(QPoint windowPoint)
+{
+    QTest::mouseClick(m_window.windowHandle(), Qt::LeftButton, {}, windowPoint);
+}
+
+}  // namespace testpictures

@@ -1,0 +1,30 @@
+// A board of 40 square controls placed as the main window places them, for the control tests.
+#pragma once
+
+#include <array>
+
+#include "TestPictures.h"
+#include "board/CFieldItem.h"
+#include "game/FieldItem.h"
+
+namespace testpictures {
+
+// The 40 squares on a ground window, each over its own record and owned by the window.
+class Board {
+public:
+    Board();
+
+    GroundWindow& Window() { return m_window; }
+    CFieldItem& Square(int index) { return *m_squares[static_cast<std::size_t>(index)]; }
+    FieldItem& Record(int index) { return m_records[static_cast<std::size_t>(index)]; }
+
+    // A left click at a point of the window, routed by Qt to whatever lies there.
+    void ClickAt(QPoint windowPoint);
+
+private:
+    std::array<FieldItem, 40> m_records{};
+    GroundWindow m_window;
+    std::array<CFieldItem*, 40> m_squares{};
+};
+
+}  // namespace testpictures

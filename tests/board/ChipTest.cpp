@@ -1,0 +1,64 @@
+// A player's chip: whose it is, and that a click on it is its square's.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QSignalSpy>
+
+#include "BoardFixture.h"
+#include "board/BoardGeometry.h"
+#include "board/CChip.h"
+
+namespace {
+
+TEST(ChipIdentity, IsAChildOfItsSquareNamedForItsPlayer)
+{
+    testpictures::Board board;
+    for (int player = 1; player <= 2; ++player) {
+        SCOPED_TRACE(player);
+        auto* chip = new CChip(&board.Square(25), player, 25);
+        EXPECT_EQ(chip->parentWidget(), &board.Square(25));
+        // Both players' chips on a square share the square's chip id.
+        EXPECT_EQ(chip->Id(), 77725);
+        EXPECT_EQ(chip->Player(), player);
+        EXPECT_EQ(chip->objectName(), QStringLiteral("chip%1_25").arg(player));
+        EXPECT_FALSE(chip->GetNotify());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chip);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name),
+                  QStringLiteral("Фишка игрока %1").arg(player));
+    }
+}
+
+TEST(ChipClick, ReachesTheSquareBeneath)
+{
+    struct Case {
+        int index;
+        bool ownable;
+    };
+    // A row, a column and a corner; ownable squares ask for their information box.
+    const Case cases[] = {{5, true}, {31, true}, {13, false}, {20, false}};
+    testpictures::Board board;
+    for (const Case& c : cases) {
+        CFieldItem& square = board.Square(c.index);
+        const auto index = static_cast<std::uint8_t>(c.index);
+        for (int player = 1; player <= 2; ++player) {
+            SCOPED_TRACE(testing::Message() << "square " << c.index << ", player " << player);
+            auto* chip = new CChip(&square, player, index);
+            chip->setGeometry(ChipRect(square.size(), index, player));
+            QImage picture(20, 20, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            chip->SetBitmap(picture);
+            chip->show();
+            QSignalSpy clicked(&square, &CStaticPicture::clicked);
+            QSignalSpy requested(&square, &CFieldItem::infoRequested);
+
+            board.ClickAt(square.geometry().topLeft() + chip->geometry().center());
+
+            EXPECT_EQ(clicked.count(), 1);
+            EXPECT_EQ(requested.count(), c.ownable ? 1 : 0);
+            chip->hide();
+        }
+    }
+}
+
+}  // namespace

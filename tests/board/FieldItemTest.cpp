@@ -1,0 +1,102 @@
+// The square control: its identity, which clicks ask for information, and its accessible name.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <set>
+
+#include "BoardFixture.h"
+#include "board/BoardGeometry.h"
+#include "board/CFieldItem.h"
+
+namespace {
+
+// The ten squares whose click shows nothing: the corners, taxes, luck and lottery.
+const std::set<int> kWithoutInfo{0, 3, 10, 13, 17, 20, 22, 30, 33, 37};
+
+QString AccessibleNameOf(QWidget& widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+TEST(FieldItemIdentity, CarriesItsIndexInAnIdWiderThanSixteenBits)
+{
+    testpictures::Board board;
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        CFieldItem& square = board.Square(i);
+        EXPECT_EQ(square.Id(), 66600u + static_cast<unsigned>(i));
+        EXPECT_GT(square.Id(), 0xFFFFu);
+        EXPECT_EQ(CFieldItem::IndexFromId(square.Id()), i);
+        EXPECT_EQ(&square.Record(), &board.Record(i));
+        EXPECT_EQ(square.text(), QString::number(i));
+        EXPECT_EQ(square.objectName(), QStringLiteral("square%1").arg(i));
+        EXPECT_TRUE(square.GetNotify());
+    }
+}
+
+TEST(FieldItemClick, AsksForInformationOnOwnableSquaresOnly)
+{
+    testpictures::Board board;
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        QSignalSpy requested(&board.Square(i), &CFieldItem::infoRequested);
+
+        board.ClickAt(SquareRect(static_cast<std::uint8_t>(i)).center());
+
+        if (kWithoutInfo.count(i)) {
+            EXPECT_EQ(requested.count(), 0);
+        } else {
+            ASSERT_EQ(requested.count(), 1);
+            EXPECT_EQ(requested.at(0).at(0).value<std::uint8_t>(), i);
+        }
+    }
+}
+
+TEST(FieldItemClick, DependsOnTheSquareNotOnItsRecord)
+{
+    // The handler tests its own list: a record that looks ownable does not make a corner so,
+    // and an owned, mortgaged square still shows its information.
+    testpictures::Board board;
+    board.Record(20).m_productName = "Pentium 4";
+    board.Record(20).m_companyName = "Intel";
+    board.Record(38).m_owner = 1;
+    board.Record(38).m_mortgaged = true;
+    QSignalSpy corner(&board.Square(20), &CFieldItem::infoRequested);
+    QSignalSpy owned(&board.Square(38), &CFieldItem::infoRequested);
+
+    board.Square(20).OnSquareClicked();
+    board.Square(38).OnSquareClicked();
+
+    EXPECT_EQ(corner.count(), 0);
+    EXPECT_EQ(owned.count(), 1);
+}
+
+TEST(FieldItemAccessibleName, SaysThePictureWordAndForAnOwnableSquareItsProduct)
+{
+    struct Case {
+        int index;
+        const char* product;
+        QString expected;
+    };
+    const Case cases[] = {
+        {0, "some company", QStringLiteral("СТАРТ")},
+        {3, "tax", QStringLiteral("НАЛОГИ")},
+        {17, "lottery", QStringLiteral("ЛОТЕРЕЯ")},
+        {30, "some company", QStringLiteral("ПРОПУСК ХОДА")},
+        {1, "Mandrake", QStringLiteral("LiNUX, Mandrake")},
+        {11, "Acrobat", QStringLiteral("ADOBE, Acrobat")},
+        {15, "C programmer", QStringLiteral("персонал, C programmer")},
+        {27, "Сервис-центр", QStringLiteral("услуги, Сервис-центр")},
+    };
+    testpictures::Board board;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        board.Record(c.index).m_productName = c.product;
+        board.Square(c.index).RefreshAccessibleName();
+        EXPECT_EQ(AccessibleNameOf(board.Square(c.index)), c.expected);
+    }
+}
+
+}  // namespace

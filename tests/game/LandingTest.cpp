@@ -1,0 +1,157 @@
+// Landing: tax, the quiet squares, buying a product, the charge on another owner's product, income.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "GameFixture.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class Landing : public GameFixture {
+protected:
+    void LandOn(std::uint8_t index)
+    {
+        State().m_position1 = index;
+        m_game.ResolveLanding();
+    }
+};
+
+TEST_F(Landing, TaxTakesFivePercentOfTheHoldingsAndLogsIt)
+{
+    const struct {
+        std::uint8_t square;
+        std::int32_t holdings, cash, tax;
+    } cases[] = {
+        {3, 0, 2000, 0},
+        {22, 210, 2000, 10},
+        {3, 19, 2000, 0},     // below $20 the tax is 0, and still logged
+        {22, 2000, 50, 100},  // taken even when it makes a debt
+    };
+    for (const auto& c : cases) {
+        m_view.ClearCalls();
+        State().m_holdings1 = c.holdings;
+        State().m_cash1 = c.cash;
+        LandOn(c.square);
+        EXPECT_EQ(m_view.Calls(),
+                  (Calls{"AddMessage: Вы заплатили 5% налог в сумме $" + std::to_string(c.tax) +
+                         " с ваших $" + std::to_string(c.holdings) + " владений"}))
+            << c.holdings;
+        EXPECT_EQ(State().m_cash1, c.cash - c.tax);
+        EXPECT_EQ(State().m_holdings1, c.holdings);
+    }
+}
+
+TEST_F(Landing, StartEmptyCornerAndOwnProductDoNothing)
+{
+    Own(39, 2, false);
+    for (const std::uint8_t square : {0, 10, 39}) {
+        const Players before = State();
+        LandOn(square);
+        EXPECT_TRUE(m_view.Calls().empty()) << int{square};
+        EXPECT_EQ(State().m_cash1, before.m_cash1);
+        EXPECT_EQ(State().m_holdings1, before.m_holdings1);
+        EXPECT_EQ(State().m_jailTurn1, 0);
+    }
+    EXPECT_EQ(m_game.ComputerTurnCount(), 0);
+}
+
+TEST_F(Landing, SkipTurnCornerLogsRewritesTheLabelsAndRunsTheComputersTurn)
+{
+    LandOn(30);
+    EXPECT_EQ(m_view.CallNames(), (Calls{"AddMessage", "UpdateMoneyLabels"}));
+    EXPECT_EQ(m_view.Messages(), (Calls{"Пропуск хода..."}));
+    EXPECT_EQ(m_game.ComputerTurnCount(), 1);
+}
+
+TEST_F(Landing, BuyingWithExactlyThePriceLeavesNothingAndShowsTheSquareEverywhere)
+{
+    State().m_cash1 = 585;
+    State().m_holdings1 = 15;
+    Own(1);
+    m_view.ScriptAnswers({true});
+    LandOn(39);
+    EXPECT_EQ(m_view.Calls(), (Calls{
+                                  "AskYesNo: Купить 'Xeon' входящий в состав 'Intel' за $585? / "
+                                  "Это можно купить... / question",
+                                  "AddMessage: Купили 'Xeon' от 'Intel' за $585",
+                                  "UpdateShopMarker: 39, 164",
+                                  "FillHoldingsList: Mandrake, Xeon",
+                              }));
+    EXPECT_EQ(State().m_cash1, 0);
+    EXPECT_EQ(State().m_holdings1, 600);
+    EXPECT_EQ(Square(39).m_owner, kPlayer1Owner);
+}
+
+TEST_F(Landing, DecliningLeavesEverythingAndTheSquareIsOfferedAgain)
+{
+    m_view.ScriptAnswers({false, false});
+    LandOn(7);
+    LandOn(7);
+    const std::string offer =
+        "AskYesNo: Купить 'Горячая линия' входящий в состав 'услуги' за $105? / "
+        "Это можно купить... / question";
+    EXPECT_EQ(m_view.Calls(), (Calls{offer, offer}));
+    EXPECT_EQ(State().m_cash1, 2000);
+    EXPECT_EQ(State().m_holdings1, 0);
+    EXPECT_EQ(Square(7).m_owner, kNoOwner);
+}
+
+TEST_F(Landing, TooLittleCashToBuyIsLoggedWithoutAQuestion)
+{
+    State().m_cash1 = 584;
+    LandOn(39);
+    EXPECT_EQ(m_view.Calls(),
+              (Calls{"AddMessage: Недостаточно денег для покупки 'Xeon' от 'Intel' за $585"}));
+    EXPECT_EQ(Square(39).m_owner, kNoOwner);
+    EXPECT_EQ(State().m_cash1, 584);
+}
+
+// Another owner's product: the income is charged to player 1 and goes to nobody.
+TEST_F(Landing, AnotherOwnersProductChargesItsIncomeUnlessMortgaged)
+{
+    const struct {
+        std::int32_t owner, shops;
+        bool mortgaged;
+        std::int32_t cashAfter;
+        const char* line;
+    } cases[] = {
+        {2, 0, false, 100 - 58, "Вы заплатили $58 за попадание на Xeon."},
+        {2, 5, false, 100 - 351, "Вы заплатили $351 за попадание на Xeon."},
+        {3, 1, false, 100 - 117, "Вы заплатили $117 за попадание на Xeon."},
+        {2, 5, true, 100, "На ваше счастье, Xeon заложен."},
+    };
+    for (const auto& c : cases) {
+        m_view.ClearCalls();
+        State().m_cash1 = 100;
+        Square(39).m_owner = c.owner;
+        Square(39).m_shops = c.shops;
+        Square(39).m_mortgaged = c.mortgaged;
+        LandOn(39);
+        EXPECT_EQ(m_view.Calls(), (Calls{std::string("AddMessage: ") + c.line}));
+        EXPECT_EQ(State().m_cash1, c.cashAfter) << c.line;
+        EXPECT_EQ(State().m_cash2, 2000);
+        EXPECT_EQ(Square(39).m_owner, c.owner);
+    }
+}
+
+TEST_F(Landing, IncomeIsATenthOfPriceTimesShopsPlusOneWithTheFractionDropped)
+{
+    const struct {
+        std::uint8_t square;
+        std::int32_t price, shops, income;
+    } cases[] = {
+        {1, 15, 0, 1},    {1, 15, 2, 4},      {5, 75, 0, 7},
+        {39, 585, 0, 58}, {39, 585, 5, 351},
+        // A price no table has: (2^31 - 1) x 2 wraps to -2, x 10 is -20, / 100 is 0.
+        {39, INT_MAX, 1, 0},
+    };
+    for (const auto& c : cases) {
+        Square(c.square).m_price = c.price;
+        Square(c.square).m_shops = c.shops;
+        EXPECT_EQ(m_game.ComputeIncome(c.square), c.income) << c.price << " with " << c.shops;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+# Breaks copies of a good install tree one way each and expects the tree check to name the fault.
+# Usage: cmake -DCONFIG=<test config> -DSTAGE=<good tree> -DWORK=<scratch directory> -P CheckTreeFaults.cmake
+cmake_minimum_required(VERSION 3.25)
+include("${CONFIG}")
+
+set(icons "usr/share/icons/hicolor")
+set(desktop "usr/share/applications/${APP_ID}.desktop")
+set(metainfo "usr/share/metainfo/${APP_ID}.metainfo.xml")
+
+# case | what the check must report
+set(cases
+    "intact|"
+    "missing_icon|missing: ${icons}/64x64/apps/${APP_ID}.png"
+    "icon_of_wrong_size|icon 48x48 is 32x32 pixels"
+    "icon_not_png|icon 16x16 is not a PNG picture"
+    "stray_file|not expected: usr/lib/libzalvora_game.a"
+    "binary_not_executable|bin/${EXECUTABLE} is not an executable program"
+    "desktop_exec_elsewhere|the desktop entry starts 'Zalvora'"
+    "desktop_icon_elsewhere|the desktop entry shows icon '${EXECUTABLE}'"
+    "desktop_not_board_game|lack Game and BoardGame"
+    "metainfo_launches_other_entry|the metainfo launches 'org.example.Other.desktop'"
+    "metainfo_old_release|the metainfo's release is '1.0'"
+)
+
+function(replace_in file from to)
+    file(READ "${file}" text)
+    string(REPLACE "${from}" "${to}" changed "${text}")
+    if(changed STREQUAL text)
+        message(FATAL_ERROR "'${from}' is not in ${file}: the fault was not made")
+    endif()
+    file(WRITE "${file}" "${changed}")
+endfunction()
+
+function(make_fault name root)
+    if(name STREQUAL "missing_icon")
+        file(REMOVE "${root}/${icons}/64x64/apps/${APP_ID}.png")
+    elseif(name STREQUAL "icon_of_wrong_size")
+        file(COPY_FILE "${root}/${icons}/32x32/apps/${APP_ID}.png" "${root}/${icons}/48x48/apps/${APP_ID}.png")
+    elseif(name STREQUAL "icon_not_png")
+        file(WRITE "${root}/${icons}/16x16/apps/${APP_ID}.png" "16x16 dollar sign\n")
+    elseif(name STREQUAL "stray_file")
+        file(WRITE "${root}/usr/lib/libzalvora_game.a" "!<arch>\n")
+    elseif(name STREQUAL "binary_not_executable")
+        file(CHMOD "${root}/usr/bin/${EXECUTABLE}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    elseif(name STREQUAL "desktop_exec_elsewhere")
+        replace_in("${root}/${desktop}" "\nExec=${EXECUTABLE}" "\nExec=Zalvora")
+    elseif(name STREQUAL "desktop_icon_elsewhere")
+        replace_in("${root}/${desktop}" "\nIcon=${APP_ID}" "\nIcon=${EXECUTABLE}")
+    elseif(name STREQUAL "desktop_not_board_game")
+        replace_in("${root}/${desktop}" "BoardGame;" "Card;")
+    elseif(name STREQUAL "metainfo_launches_other_entry")
+        replace_in("${root}/${metainfo}" ">${APP_ID}.desktop<" ">org.example.Other.desktop<")
+    elseif(name STREQUAL "metainfo_old_release")
+        replace_in("${root}/${metainfo}" "<release version=\"${VERSION}\"" "<release version=\"1.0\"")
+    elseif(NOT name STREQUAL "intact")
+        message(FATAL_ERROR "no fault named ${name}")
+    endif()
+endfunction()
+
+set(errors "")
+file(REMOVE_RECURSE "${WORK}")
+foreach(case IN LISTS cases)
+    string(REPLACE "|" ";" fields "${case}")
+    list(GET fields 0 name)
+    list(LENGTH fields count)
+    set(report "")
+    if(count GREATER 1)
+        list(GET fields 1 report)
+    endif()
+
+    set(root "${WORK}/${name}")
+    file(COPY "${STAGE}/usr" DESTINATION "${root}")
+    make_fault("${name}" "${root}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -DCONFIG=${CONFIG} -DROOT=${root} -P "${CHECKER}"
+                    RESULT_VARIABLE failed ERROR_VARIABLE output OUTPUT_QUIET)
+    if(report STREQUAL "")
+        if(failed)
+            string(APPEND errors "${name}: the intact tree was refused:\n${output}\n")
+        endif()
+    elseif(NOT failed)
+        string(APPEND errors "${name}: the tree check passed a broken tree\n")
+    else()
+        string(FIND "${output}" "${report}" at)
+        if(at EQUAL -1)
+            string(APPEND errors "${name}: expected '${report}', the check said:\n${output}\n")
+        endif()
+    endif()
+endforeach()
+
+if(errors)
+    message(FATAL_ERROR "${errors}")
+endif()

@@ -1,0 +1,346 @@
+// CHyperLink: colours, hover, cursor, tooltip, fitting to the text, and opening the target.
+#include "HyperLink.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QStyle>
+#include <QtMath>
+
+#include "game/Format.h"
+#include "platform/MessageBox.h"
+#include "platform/Shell.h"
+#include "platform/WindowProperties.h"
+#include "res/DialogTemplate.h"
+
+namespace {
+
+// The registry key of web pages, and the key of a class's open command below it.
+constexpr const char* kWebPageKey = ".htm";
+constexpr const char* kOpenCommandKey = "\\shell\\open\\command";
+// The target's placeholder in a registered command, quoted and bare.
+constexpr const char* kQuotedPlaceholder = "\"%1\"";
+constexpr const char* kPlaceholder = "%1";
+
+constexpr const char* kOpenErrorPrefix = "Unable to open hyperlink:\n\n";
+constexpr const char* kUnknownErrorFormat = "Unknown Error (%d) occurred.";
+
+struct OpenError {
+    std::int32_t code;
+    const char* text;
+};
+constexpr OpenError kOpenErrors[] = {
+    {0, "The operating system is out\nof memory or resources."},
+    {2, "The specified file was not found."},
+    {3, "The specified path was not found."},
+    {5, "The operating system denied\naccess to the specified file."},
+    {8, "There was not enough memory to complete the operation."},
+    {11, "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image)."},
+    {26, "A sharing violation occurred. "},
+    {27, "The filename association is\nincomplete or invalid."},
+    {28, "The DDE transaction could not\nbe completed because the request timed out."},
+    {29, "The DDE transaction failed."},
+    {30, "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed."},
+    {31, "There is no application associated\nwith the given filename extension."},
+    {32, "The specified dynamic-link library was not found."},
+};
+
+bool Succeeded(std::intptr_t result)
+{
+    return result > 32;
+}
+
+}  // namespace
+
+CHyperLink::CHyperLink(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+CHyperLink::~CHyperLink() = default;
+
+void CHyperLink::SetUrl(const std::string& url)
+{
+    m_url = url;
+    if (m_attached) {
+        FitToText();
+        setToolTip(QString::fromStdString(m_url));
+    }
+}
+
+std::string CHyperLink::GetUrl() const
+{
+    return m_url;
+}
+
+void CHyperLink::SetColours(const QColor& link, const QColor& visited, std::optional<QColor> hover)
+{
+    m_linkColour = link;
+    m_visitedColour = visited;
+    m_hoverColour = hover ? *hover : QApplication::palette().color(QPalette::Highlight);
+    if (m_attached)
+        update();
+}
+
+QColor CHyperLink::GetLinkColour() const
+{
+    return m_linkColour;
+}
+
+QColor CHyperLink::GetVisitedColour() const
+{
+    return m_visitedColour;
+}
+
+QColor CHyperLink::GetHoverColour() const
+{
+    return m_hoverColour;
+}
+
+void CHyperLink::SetVisited(bool visited)
+{
+    m_visited = visited;
+    if (m_attached)
+        update();
+}
+
+bool CHyperLink::GetVisited() const
+{
+    return m_visited;
+}
+
+void CHyperLink::SetHoverCursor(std::optional<QCursor> cursor)
+{
+    m_cursor = std::move(cursor);
+    if (!m_cursor)
+        LoadHandCursor();
+    ShowCursor();
+}
+
+std::optional<QCursor> CHyperLink::GetHoverCursor() const
+{
+    return m_cursor;
+}
+
+void CHyperLink::SetUnderline(bool underline)
+{
+    m_underline = underline;
+    if (!m_attached)
+        return;
+    m_font = font();
+    m_font.setUnderline(m_underline);
+    setFont(m_font);
+    update();
+}
+
+bool CHyperLink::GetUnderline() const
+{
+    return m_underline;
+}
+
+void CHyperLink::SetFitToText(bool fitToText)
+{
+    m_fitToText = fitToText;
+    if (m_attached)
+        FitToText();
+}
+
+bool CHyperLink::GetFitToText() const
+{
+    return m_fitToText;
+}
+
+void CHyperLink::PreSubclassWindow()
+{
+    // The notify style makes the label take the mouse, as it makes a static report its clicks.
+    platform::SetWindowStyle(this, platform::GetWindowStyle(this) | style::SS_NOTIFY);
+    const QString text = platform::GetWindowText(this);
+    if (m_url.empty())
+        m_url = text.toStdString();
+    if (text.isEmpty())
+        platform::SetWindowText(this, QString::fromStdString(m_url));
+    m_font = font();
+    m_font.setUnderline(m_underline);
+    setFont(m_font);
+    // A static sees every move of the pointer over it, not only with a button held.
+    setMouseTracking(true);
+    m_attached = true;
+    FitToText();
+    LoadHandCursor();
+    ShowCursor();
+    setToolTip(QString::fromStdString(m_url));
+}
+
+std::intptr_t CHyperLink::OpenUrl(const std::string& url, int showCommand)
+{
+    platform::Shell& shell = platform::CurrentShell();
+    const std::intptr_t result = shell.ShellExecuteOpen(url, showCommand);
+    if (static_cast<std::uintptr_t>(result) > 32)
+        return result;
+
+    // The shell could not open it: run the command registered for web pages with the target.
+    std::string command;
+    if (ReadRegDefault(kWebPageKey, command) != platform::kErrorSuccess)
+        return result;
+    if (ReadRegDefault(command + kOpenCommandKey, command) != platform::kErrorSuccess)
+        return result;
+    std::size_t placeholder = command.find(kQuotedPlaceholder);
+    if (placeholder == std::string::npos)
+        placeholder = command.find(kPlaceholder);
+    if (placeholder != std::string::npos)
+        command.erase(placeholder);
+    command += ' ';
+    command += url;
+    return shell.WinExec(command, showCommand);
+}
+
+long CHyperLink::ReadRegDefault(const std::string& subkey, std::string& output)
+{
+    return platform::CurrentShell().RegQueryDefault(subkey, output);
+}
+
+std::string CHyperLink::OpenErrorMessage(std::int32_t code)
+{
+    for (const OpenError& error : kOpenErrors) {
+        if (error.code == code)
+            return std::string(kOpenErrorPrefix) + error.text;
+    }
+    return kOpenErrorPrefix + Format(kUnknownErrorFormat, code);
+}
+
+QRect CHyperLink::FittedRect(const QRect& rect, const QSize& text, std::uint32_t windowStyle)
+{
+    // Edges as the platform keeps them: right and bottom lie just outside the rectangle.
+    int left = rect.x();
+    int top = rect.y();
+    int right = left + rect.width();
+    int bottom = top + rect.height();
+    if ((windowStyle & style::SS_CENTERIMAGE) != 0) {
+        const int shift = (rect.height() - text.height()) / 2;
+        top += shift;
+        bottom -= shift;
+    } else {
+        bottom = top + text.height();
+    }
+    if ((windowStyle & style::SS_CENTER) != 0) {
+        const int shift = (rect.width() - text.width()) / 2;
+        left += shift;
+        right -= shift;
+    } else if ((windowStyle & style::SS_RIGHT) != 0) {
+        left = right - text.width();
+    } else {
+        right = left + text.width();
+    }
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QColor CHyperLink::OnCtlColor() const
+{
+    if (m_hover)
+        return m_hoverColour;
+    return m_visited ? m_visitedColour : m_linkColour;
+}
+
+void CHyperLink::OnClicked()
+{
+    // The capture stays: the next move enters the hover state again and a move off ends it.
+    m_hover = false;
+    const std::intptr_t result = OpenUrl(m_url, platform::kSwShow);
+    m_visited = Succeeded(result);
+    if (!m_visited) {
+        platform::MessageBeep(platform::kMbIconExclamation);
+        ReportOpenError(static_cast<std::int32_t>(result));
+    } else {
+        SetVisited(true);
+    }
+}
+
+void CHyperLink::OnMouseMove(const QPoint& point)
+{
+    if (m_hover) {
+        if (!rect().contains(point)) {
+            m_hover = false;
+            releaseMouse();
+            Redraw();
+        }
+    } else {
+        m_hover = true;
+        Redraw();
+        // Holding the capture is how the label sees the pointer leave.
+        grabMouse();
+    }
+}
+
+void CHyperLink::paintEvent(QPaintEvent* /*event*/)
+{
+    // The label draws its text in the colour of its state and paints no ground of its own.
+    QPainter painter(this);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, OnCtlColor());
+    int flags = static_cast<int>(alignment());
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, contentsRect(), flags, colours, isEnabled(), text(), QPalette::WindowText);
+}
+
+void CHyperLink::mouseMoveEvent(QMouseEvent* event)
+{
+    QLabel::mouseMoveEvent(event);
+    OnMouseMove(event->position().toPoint());
+}
+
+void CHyperLink::mousePressEvent(QMouseEvent* event)
+{
+    // The click notification of a static comes with the press of the left button.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        OnClicked();
+    else
+        QLabel::mousePressEvent(event);
+}
+
+void CHyperLink::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is no second click.
+    event->accept();
+}
+
+void CHyperLink::FitToText()
+{
+    if (!m_attached || !m_fitToText)
+        return;
+    const QString text = platform::GetWindowText(this);
+    // Whole pixels, rounded up so that the text always fits the control.
+    const QSize extent(qCeil(QFontMetricsF(m_font).horizontalAdvance(text)), QFontMetrics(m_font).height());
+    setGeometry(FittedRect(geometry(), extent, platform::GetWindowStyle(this)));
+}
+
+void CHyperLink::LoadHandCursor()
+{
+    // The platform's pointing hand stands in for the help program's hand cursor.
+    if (!m_cursor)
+        m_cursor = QCursor(Qt::PointingHandCursor);
+}
+
+void CHyperLink::ReportOpenError(std::int32_t code)
+{
+    platform::MessageBox(window(), QString::fromStdString(OpenErrorMessage(code)),
+                         QApplication::applicationName(), platform::kMbOk | platform::kMbIconExclamation);
+}
+
+void CHyperLink::ShowCursor()
+{
+    if (!m_attached)
+        return;
+    if (m_cursor)
+        setCursor(*m_cursor);
+    else
+        unsetCursor();
+}
+
+void CHyperLink::Redraw()
+{
+    repaint();
+}

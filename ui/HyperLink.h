@@ -1,0 +1,91 @@
+// CHyperLink: a static text label that acts as a link, opened with the desktop's shell.
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class QMouseEvent;
+class QPaintEvent;
+
+// Attached to a dialog's static by the data exchange (CDataExchange::Subclass), it draws the
+// label's text underlined in the link colour, in the hover colour while the pointer is over it
+// and in the visited colour after a successful open; shows the hand cursor and a tooltip with
+// its target; and opens the target on a click: through the shell first, then with the command
+// registered for web pages. A failed open beeps and explains the error in a message box.
+class CHyperLink : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit CHyperLink(QWidget* parent = nullptr);
+    ~CHyperLink() override;
+
+    // Before attaching, the setters only store their value.
+    void SetUrl(const std::string& url);
+    std::string GetUrl() const;
+    // A hover colour of nothing takes the system highlight colour of this moment.
+    void SetColours(const QColor& link, const QColor& visited, std::optional<QColor> hover = std::nullopt);
+    QColor GetLinkColour() const;
+    QColor GetVisitedColour() const;
+    QColor GetHoverColour() const;
+    void SetVisited(bool visited);
+    bool GetVisited() const;
+    // Nothing stands for the platform's hand cursor.
+    void SetHoverCursor(std::optional<QCursor> cursor);
+    std::optional<QCursor> GetHoverCursor() const;
+    void SetUnderline(bool underline);
+    bool GetUnderline() const;
+    void SetFitToText(bool fitToText);
+    bool GetFitToText() const;
+
+    // The attach hook: run by the data exchange once the object has taken the label's place.
+    void PreSubclassWindow();
+
+    // Opens url with the shell, else with the registered web page command; gives the result,
+    // above 32 for success.
+    static std::intptr_t OpenUrl(const std::string& url, int showCommand);
+    // The default value of a key under the registry's classes root; the output is left untouched
+    // unless the read succeeds.
+    static long ReadRegDefault(const std::string& subkey, std::string& output);
+    // The message a failed open shows: "Unable to open hyperlink:\n\n" and the code's text.
+    static std::string OpenErrorMessage(std::int32_t code);
+    // The control's rectangle shrunk to a text of the given size, by its alignment style bits.
+    static QRect FittedRect(const QRect& rect, const QSize& text, std::uint32_t windowStyle);
+
+    // The colour the text draws in now: hover, else visited, else the link colour.
+    QColor OnCtlColor() const;
+
+protected:
+    void OnClicked();
+    void OnMouseMove(const QPoint& point);
+
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void FitToText();
+    void LoadHandCursor();
+    void ReportOpenError(std::int32_t code);
+    void ShowCursor();
+    void Redraw();
+
+    QColor m_linkColour{0, 0, 238};
+    QColor m_visitedColour{85, 26, 139};
+    QColor m_hoverColour{255, 92, 0};
+    bool m_hover = false;
+    bool m_visited = false;
+    bool m_underline = true;
+    bool m_fitToText = true;
+    std::string m_url;
+    QFont m_font;
+    std::optional<QCursor> m_cursor;
+    bool m_attached = false;
+};
