@@ -1,8 +1,7 @@
-// Start of the zalvora program.
-#include <cstdio>
+// Start of the zalvora program: the application object takes over.
+#include "Zalvora.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    std::fputs("zalvora: the game window is not built yet.\n", stderr);
-    return 1;
+    return theApp.WinMain(argc, argv);
 }

@@ -18,9 +18,9 @@ struct JailOffer {
 };
 
 constexpr JailOffer kJailOffers[] = {
-    {300, "Заплатить $300 за выход из тюрьмы?", 2},
-    {200, "Заплатить $200 за выход из тюрьмы?", 3},
-    {100, "Заплатить $100 за выход из тюрьмы?", 4},
+    {300, kJailQuestion300, 2},
+    {200, kJailQuestion200, 3},
+    {100, kJailQuestion100, 4},
 };
 
 constexpr std::uint8_t kLastSquare = kSquareCount - 1;

@@ -8,7 +8,10 @@ inline constexpr const char* kHintLine = "для подробностей - жм
 inline constexpr const char* kCashLabelFormat = "Наличные: $%d";
 inline constexpr const char* kHoldingsLabelFormat = "Владения: $%d";
 
-// Jail release at the start of a throw. The three questions are in the jail table of the throw.
+// Jail release at the start of a throw: the offers of jail states 1, 2 and 3.
+inline constexpr const char* kJailQuestion300 = "Заплатить $300 за выход из тюрьмы?";
+inline constexpr const char* kJailQuestion200 = "Заплатить $200 за выход из тюрьмы?";
+inline constexpr const char* kJailQuestion100 = "Заплатить $100 за выход из тюрьмы?";
 inline constexpr const char* kEarlyReleaseLine = "Вы досрочно вышли из тюрьмы";
 inline constexpr const char* kJailReleaseCaption = "Выход из тюрьмы";
 inline constexpr const char* kStillInJailText = "Вы пока сидите в тюрьме.";

@@ -80,19 +80,20 @@ void SetWindowExStyle(QWidget* window, std::uint32_t exStyle)
 
 QString GetWindowText(const QWidget* window)
 {
-    const QVariant text = window->property(kTextProperty);
-    if (text.isValid())
-        return text.toString();
-    // A control whose text was set on the widget itself rather than through SetWindowText.
-    if (auto* label = qobject_cast<const QLabel*>(window))
-        return label->text();
+    // Where the widget shows the text as it is, the widget holds it (the player may edit an
+    // edit); a prefix static and the lists keep it beside the widget.
+    if (auto* edit = qobject_cast<const QTextEdit*>(window))
+        return edit->toPlainText();
     if (auto* button = qobject_cast<const QAbstractButton*>(window))
         return button->text();
     if (auto* group = qobject_cast<const QGroupBox*>(window))
         return group->title();
-    if (auto* edit = qobject_cast<const QTextEdit*>(window))
-        return edit->toPlainText();
-    return {};
+    const QVariant kept = window->property(kTextProperty);
+    if (auto* label = qobject_cast<const QLabel*>(window)) {
+        const bool verbatim = !IsTextStatic(window) || (GetWindowStyle(window) & style::SS_NOPREFIX) != 0;
+        return verbatim || !kept.isValid() ? label->text() : kept.toString();
+    }
+    return kept.toString();
 }
 
 void SetWindowText(QWidget* window, const QString& text)

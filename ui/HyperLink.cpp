@@ -25,6 +25,9 @@ constexpr const char* kOpenCommandKey = "\\shell\\open\\command";
 constexpr const char* kQuotedPlaceholder = "\"%1\"";
 constexpr const char* kPlaceholder = "%1";
 
+// The label's one tool of its tooltip.
+constexpr int kToolId = 1;
+
 constexpr const char* kOpenErrorPrefix = "Unable to open hyperlink:\n\n";
 constexpr const char* kUnknownErrorFormat = "Unknown Error (%d) occurred.";
 
@@ -67,7 +70,7 @@ void CHyperLink::SetUrl(const std::string& url)
     m_url = url;
     if (m_attached) {
         FitToText();
-        setToolTip(QString::fromStdString(m_url));
+        m_toolTip.UpdateTipText(QString::fromStdString(m_url), this, kToolId);
     }
 }
 
@@ -171,7 +174,8 @@ void CHyperLink::PreSubclassWindow()
     FitToText();
     LoadHandCursor();
     ShowCursor();
-    setToolTip(QString::fromStdString(m_url));
+    m_toolTip.Create(this);
+    m_toolTip.AddTool(this, QString::fromStdString(m_url), rect(), kToolId);
 }
 
 std::intptr_t CHyperLink::OpenUrl(const std::string& url, int showCommand)
@@ -281,7 +285,9 @@ void CHyperLink::paintEvent(QPaintEvent* /*event*/)
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, OnCtlColor());
     int flags = static_cast<int>(alignment());
-    if (wordWrap())
+    // Words are broken only when the line does not fit: a label fitted to its text keeps it on
+    // one line, which Qt's wrapping at exactly the text's width would not.
+    if (wordWrap() && QFontMetricsF(font()).horizontalAdvance(text()) > contentsRect().width())
         flags |= Qt::TextWordWrap;
     style()->drawItemText(&painter, contentsRect(), flags, colours, isEnabled(), text(), QPalette::WindowText);
 }

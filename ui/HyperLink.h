@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/ToolTipCtrl.h"
+
 class QMouseEvent;
 class QPaintEvent;
 
@@ -87,5 +89,6 @@ private:
     std::string m_url;
     QFont m_font;
     std::optional<QCursor> m_cursor;
+    CToolTipCtrl m_toolTip;
     bool m_attached = false;
 };

@@ -1,1 +1,9 @@
-# The dialogs' and hyperlink's sources: target_sources(zalvora_ui PRIVATE ...)
+# The dialogs' and hyperlink's sources.
+target_sources(zalvora_ui PRIVATE
+    AboutDlg.cpp
+    CardDialog.cpp
+    CompInfo.cpp
+    Fortune.cpp
+    HyperLink.cpp
+    Lottery.cpp
+)

@@ -1,1 +1,7 @@
 # The main window's sources: target_sources(zalvora_ui PRIVATE ...)
+target_sources(zalvora_ui PRIVATE
+    ZalvoraDlg.cpp
+    ZalvoraDlgBoard.cpp
+    ZalvoraDlgLayout.cpp
+    ZalvoraDlgView.cpp
+)

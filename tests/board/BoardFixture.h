@@ -14,7 +14,6 @@ class Board {
 public:
     Board();
 
-    GroundWindow& Window() { return m_window; }
     CFieldItem& Square(int index) { return *m_squares[static_cast<std::size_t>(index)]; }
     FieldItem& Record(int index) { return m_records[static_cast<std::size_t>(index)]; }
 

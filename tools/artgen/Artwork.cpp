@@ -47,8 +47,11 @@ void AddIcon(std::vector<Artwork>& artwork, int number, int size, Canvas canvas)
 
 Canvas DrawDollarIconImage(int size)
 {
-    const DollarStroke stroke = size < art::kIconSizes[0] ? DollarStroke::Thin : DollarStroke::Bold;
-    return DrawDollarSign(size, stroke, art::kDollarIcon);
+    Canvas image = size < art::kIconSizes[0] ? DrawSmallDollarSign(art::kDollarIcon)
+                                             : DrawDollarSign(size, art::kDollarIcon);
+    if (image.Width() != size || image.Height() != size)
+        throw std::logic_error("no dollar sign drawn for icons of " + std::to_string(size));
+    return image;
 }
 
 Canvas DrawButtonIconImage(int size)
@@ -85,5 +88,5 @@ Canvas DrawDesktopIcon(int size)
         throw std::invalid_argument("a desktop icon needs a positive size");
     if (std::find(art::kIconSizes.begin(), art::kIconSizes.end(), size) != art::kIconSizes.end())
         return DrawDollarIconImage(size);
-    return DrawDollarSign(size, DollarStroke::Bold, art::kDollarIcon, kDesktopSamplesPerAxis);
+    return DrawDollarSign(size, art::kDollarIcon, kDesktopSamplesPerAxis);
 }

@@ -1,13 +1,35 @@
 // The dollar sign: an S of two point-symmetric open bowls, crossed by an upright bar.
 #include "DollarSign.h"
 
+#include <array>
+
 namespace {
+
+// The 16 x 16 sign pixel by pixel: the same S and bar, with strokes two pixels wide where the
+// large sign's are five.
+constexpr std::array<const char*, 16> kSmallSign{
+    "................",
+    ".......##.......",
+    ".....######.....",
+    "....##.##.##....",
+    "...##..##..#....",
+    "...##..##.......",
+    "....##.##.......",
+    ".....######.....",
+    ".......##.##....",
+    ".......##..##...",
+    "....#..##..##...",
+    "....##.##.##....",
+    ".....######.....",
+    ".......##.......",
+    "................",
+    "................",
+};
 
 // The design on a unit square, y downwards.
 constexpr double kTop = 0.14;           // the top of the S; its bottom mirrors it
 constexpr double kHalfWidth = 0.29;     // half the width of the S
-constexpr double kBoldStroke = 0.15;
-constexpr double kThinStroke = 0.125;
+constexpr double kStroke = 0.15;
 constexpr double kBarHalfWidth = 0.035;
 constexpr double kBarTop = 0.04;        // the bar stands out above and below the S
 // The upper bowl's open end stops this share of its height above its middle.
@@ -45,10 +67,8 @@ bool InDollar(double x, double y, double stroke)
 
 }  // namespace
 
-Canvas DrawDollarSign(int size, DollarStroke stroke, const art::DollarIcon& icon,
-                      int samplesPerAxis)
+Canvas DrawDollarSign(int size, const art::DollarIcon& icon, int samplesPerAxis)
 {
-    const double width = stroke == DollarStroke::Bold ? kBoldStroke : kThinStroke;
     const Pixel colour = Opaque(icon.colour) & 0x00FFFFFFu;
     const int samples = samplesPerAxis * samplesPerAxis;
     Canvas canvas(size, size);
@@ -59,13 +79,27 @@ Canvas DrawDollarSign(int size, DollarStroke stroke, const art::DollarIcon& icon
                 for (int sx = 0; sx < samplesPerAxis; ++sx) {
                     const double ux = (x + (sx + 0.5) / samplesPerAxis) / size;
                     const double uy = (y + (sy + 0.5) / samplesPerAxis) / size;
-                    inside += InDollar(ux, uy, width) ? 1 : 0;
+                    inside += InDollar(ux, uy, kStroke) ? 1 : 0;
                 }
             }
             if (inside == 0)
                 continue;
             const Pixel alpha = static_cast<Pixel>((255 * inside + samples / 2) / samples);
             canvas.Set(x, y, (alpha << 24) | colour);
+        }
+    }
+    return canvas;
+}
+
+Canvas DrawSmallDollarSign(const art::DollarIcon& icon)
+{
+    const int size = static_cast<int>(kSmallSign.size());
+    Canvas canvas(size, size);
+    for (int y = 0; y < size; ++y) {
+        const char* row = kSmallSign[static_cast<std::size_t>(y)];
+        for (int x = 0; x < size && row[x] != '\0'; ++x) {
+            if (row[x] == '#')
+                canvas.Set(x, y, Opaque(icon.colour));
         }
     }
     return canvas;

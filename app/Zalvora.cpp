@@ -1,0 +1,44 @@
+// The application object and the start of the game.
+#include "Zalvora.h"
+
+#include <QApplication>
+#include <QColor>
+
+#include "platform/Look.h"
+#include "platform/MainWindow.h"
+#include "ui/ZalvoraDlg.h"
+
+CZalvoraApp theApp;
+
+namespace {
+
+const QColor kDialogBackground(192, 220, 192);
+const QColor kDialogText(0, 0, 0);
+
+}  // namespace
+
+CZalvoraApp::CZalvoraApp()
+    : CWinApp("Zalvora")
+{
+}
+
+CZalvoraApp::~CZalvoraApp() = default;
+
+bool CZalvoraApp::InitInstance()
+{
+    QApplication application(ArgumentCount(), Arguments());
+    QApplication::setApplicationName(QString::fromUtf8(m_pszAppName));
+    // The desktop's part: its dialog font and its language for the standard buttons.
+    platform::LoadDialogFont();
+    platform::LoadQtTranslations();
+
+    // The program hosts no ActiveX controls, so there is no control container to enable.
+    platform::EnableClassicStyle();
+    CZalvoraDlg dlg;
+    platform::SetMainWindow(&dlg);
+    platform::SetDialogBkColor(kDialogBackground, kDialogText);
+    dlg.DoModal();
+    platform::SetMainWindow(nullptr);
+    // The dialog has closed: no message loop of the application's own, the process ends.
+    return false;
+}

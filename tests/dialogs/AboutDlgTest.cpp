@@ -1,0 +1,163 @@
+// The About box: its texts, the version line, the two links, and links that start unvisited at
+// every opening.
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+#include <string>
+
+#include "FakeShell.h"
+#include "ModalDriver.h"
+#include "platform/StaticPicture.h"
+#include "platform/WindowProperties.h"
+#include "res/DialogTemplate.h"
+#include "res/templates/AboutTexts.h"
+#include "res/templates/DialogIds.h"
+#include "ui/AboutDlg.h"
+
+namespace {
+
+const QColor kLink(0, 0, 238);
+
+// Notes the text a label has when it is first painted.
+class FirstPaintText final : public QObject {
+public:
+    explicit FirstPaintText(QLabel* label) : m_label(label) { label->installEventFilter(this); }
+    QString m_text;
+    bool m_painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_label && event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            m_text = m_label->text();
+        }
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+};
+
+std::vector<QString> StaticTexts(CDialog& dialog)
+{
+    std::vector<QString> texts;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (platform::GetDlgCtrlID(label) == kStaticId)
+            texts.push_back(label->text());
+    }
+    return texts;
+}
+
+TEST(AboutDlgTest, ShowsNameNoticeIconAndVersion)
+{
+    CAboutDlg dialog;
+    ASSERT_TRUE(dialog.Create());
+    auto* version = qobject_cast<QLabel*>(dialog.GetDlgItem(idc::kVersion));
+    ASSERT_NE(version, nullptr);
+    FirstPaintText firstPaint(version);
+
+    RunModal(dialog, [&](CDialog& shown) {
+        QTest::qWait(50);
+        EXPECT_EQ(shown.windowTitle(), QStringLiteral("Об игре..."));
+        const std::vector<QString> texts = StaticTexts(shown);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("Компьютерная зальвора")), texts.end());
+        EXPECT_NE(std::find_if(texts.begin(), texts.end(), [](const QString& t) { return t.contains("2002"); }),
+                  texts.end());
+        bool icon = false;
+        for (CStaticPicture* picture : shown.findChildren<CStaticPicture*>())
+            icon = icon || !picture->GetBitmap().isNull();
+        EXPECT_TRUE(icon);
+
+        EXPECT_EQ(version->text(), QStringLiteral("версия 1.0"));
+        auto* ok = qobject_cast<QPushButton*>(shown.GetDlgItem(platform::kIdOk));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), QStringLiteral("угу"));
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_TRUE(ok->hasFocus());
+        CloseDialog(shown, CloseWay::Button);
+    });
+    EXPECT_TRUE(firstPaint.m_painted);
+    EXPECT_EQ(firstPaint.m_text, QStringLiteral("версия 1.0"));
+}
+
+TEST(AboutDlgTest, LinksShowTheirAddressesAndOpenTheirTargets)
+{
+    CAboutDlg dialog;
+    RunModal(dialog, [&](CDialog& shown) {
+        const std::string email = about::kEmail;
+        CHyperLink& mail = dialog.m_mailLink;
+        CHyperLink& home = dialog.m_homePageLink;
+        EXPECT_EQ(shown.GetDlgItem(idc::kMailLink), &mail);
+        EXPECT_EQ(shown.GetDlgItem(idc::kHomePageLink), &home);
+        EXPECT_EQ(mail.text().toStdString(), "mailto: " + email);
+        EXPECT_EQ(mail.GetUrl(), "mailto:" + email);
+        EXPECT_EQ(home.text().toStdString(), about::kHomePage);
+        EXPECT_EQ(home.GetUrl(), about::kHomePage);
+        for (CHyperLink* link : {&mail, &home}) {
+            SCOPED_TRACE(link->GetUrl());
+            EXPECT_TRUE(platform::GetWindowStyle(link) & style::SS_NOTIFY);
+            EXPECT_TRUE(link->font().underline());
+            EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+            EXPECT_EQ(link->OnCtlColor(), kLink);
+        }
+        // Hovering over the mail link shows its target, without the label's space.
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), mail.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&mail, &help);
+        EXPECT_EQ(QToolTip::text().toStdString(), "mailto:" + email);
+        QToolTip::hideText();
+        CloseDialog(shown, CloseWay::Escape);
+    });
+}
+
+TEST(AboutDlgTest, ReopenedBoxShowsBothLinksUnvisited)
+{
+    FakeShell shell;
+    {
+        CAboutDlg first;
+        RunModal(first, [&](CDialog& shown) {
+            QTest::mouseClick(&first.m_mailLink, Qt::LeftButton, {}, QPoint(2, 2));
+            // The pointer goes over to the other link: the first move after a click takes the
+            // hover (and the capture) back, the next one off the link gives them up.
+            QTest::mouseMove(&first.m_homePageLink, QPoint(1, 1));
+            QTest::mouseMove(&first.m_homePageLink, QPoint(2, 2));
+            EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+            QTest::mouseClick(&first.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
+            EXPECT_TRUE(first.m_mailLink.GetVisited());
+            EXPECT_TRUE(first.m_homePageLink.GetVisited());
+            CloseDialog(shown, CloseWay::Button);
+        });
+    }
+    EXPECT_EQ(shell.m_calls, (std::vector<std::string>{std::string("open mailto:") + about::kEmail,
+                                                       std::string("open ") + about::kHomePage}));
+    CAboutDlg second;
+    RunModal(second, [&](CDialog& shown) {
+        EXPECT_FALSE(second.m_mailLink.GetVisited());
+        EXPECT_FALSE(second.m_homePageLink.GetVisited());
+        EXPECT_EQ(second.m_mailLink.OnCtlColor(), kLink);
+        EXPECT_EQ(second.m_homePageLink.OnCtlColor(), kLink);
+        CloseDialog(shown, CloseWay::Button);
+    });
+}
+
+TEST(AboutDlgTest, EveryWayOfClosingEndsTheBox)
+{
+    for (const CloseWay way : kCloseWays) {
+        SCOPED_TRACE(CloseWayName(way));
+        CAboutDlg dialog;
+        bool closed = false;
+        RunModal(dialog, [&](CDialog& shown) {
+            CloseDialog(shown, way);
+            closed = !shown.isVisible();
+        });
+        EXPECT_TRUE(closed);
+    }
+}
+
+}  // namespace

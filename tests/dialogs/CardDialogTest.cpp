@@ -1,0 +1,231 @@
+// The Fortune and Lottery dialogs: what they show, the draw as they open, and the card they give
+// back however they are closed.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ModalDriver.h"
+#include "ScriptedRuntime.h"
+#include "game/Fortune.h"
+#include "game/Game.h"
+#include "game/Lottery.h"
+#include "game/Texts.h"
+#include "platform/WindowProperties.h"
+#include "res/templates/DialogIds.h"
+#include "ui/Fortune.h"
+#include "ui/Lottery.h"
+
+namespace {
+
+enum class Kind { Fortune, Lottery };
+
+std::unique_ptr<CCardDialog> MakeDialog(Kind kind, std::function<Card()> draw)
+{
+    if (kind == Kind::Fortune)
+        return std::make_unique<CFortune>(std::move(draw));
+    return std::make_unique<CLottery>(std::move(draw));
+}
+
+const char* HeaderOf(Kind kind)
+{
+    return kind == Kind::Fortune ? kFortuneHeader : kLotteryHeader;
+}
+
+QTextEdit* CardText(CDialog& dialog)
+{
+    return qobject_cast<QTextEdit*>(dialog.GetDlgItem(idc::kCardText));
+}
+
+struct ShowCase {
+    const char* name;
+    Kind kind;
+    const char* caption;
+    const char* header;
+};
+
+class CardDialogShowTest : public ::testing::TestWithParam<ShowCase> {};
+
+TEST_P(CardDialogShowTest, ShowsCaptionHeaderAndTheCardDrawnAsItOpens)
+{
+    const Card card{"Копаясь в мусорном баке, вы нашли $100.", 100};
+    int draws = 0;
+    auto dialog = MakeDialog(GetParam().kind, [&] {
+        ++draws;
+        return card;
+    });
+    dialog->m_header = QString::fromUtf8(GetParam().header);
+    EXPECT_EQ(draws, 0);
+    RunModal(*dialog, [&](CDialog& shown) {
+        EXPECT_EQ(draws, 1);
+        EXPECT_EQ(shown.windowTitle(), QString::fromUtf8(GetParam().caption));
+        auto* header = qobject_cast<QLabel*>(shown.GetDlgItem(idc::kCardHeader));
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->text(), QString::fromUtf8(GetParam().header));
+        QTextEdit* text = CardText(shown);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->toPlainText(), QString::fromStdString(card.text));
+        EXPECT_TRUE(text->isReadOnly());
+        auto* ok = qobject_cast<QPushButton*>(shown.GetDlgItem(platform::kIdOk));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), QStringLiteral("угу"));
+        EXPECT_TRUE(ok->hasFocus());
+        CloseDialog(shown, CloseWay::Button);
+    });
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(dialog->DrawnCard().text, card.text);
+    EXPECT_EQ(dialog->DrawnCard().amount, card.amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, CardDialogShowTest,
+                         ::testing::Values(ShowCase{"Fortune", Kind::Fortune, "Фортуна", "Фортуна Игрока 1:"},
+                                           ShowCase{"Lottery", Kind::Lottery, "Лотерея", "Лотерея для Игрока 1:"}),
+                         [](const ::testing::TestParamInfo<ShowCase>& info) { return std::string(info.param.name); });
+
+// Every card of both decks is shown whole in the edit, centred, with no scroll bar.
+TEST(CardDialogTextTest, EveryCardFitsTheEditWithoutAScrollBar)
+{
+    for (const Kind kind : {Kind::Fortune, Kind::Lottery}) {
+        const Deck& deck = kind == Kind::Fortune ? FortuneDeck() : LotteryDeck();
+        for (const Card& card : deck) {
+            SCOPED_TRACE(card.text);
+            auto dialog = MakeDialog(kind, [&card] { return card; });
+            RunModal(*dialog, [&](CDialog& shown) {
+                QTextEdit* text = CardText(shown);
+                ASSERT_NE(text, nullptr);
+                EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+                EXPECT_FALSE(text->verticalScrollBar()->isVisible());
+                EXPECT_EQ(text->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
+                          Qt::AlignHCenter);
+                EXPECT_LE(text->document()->size().height(), text->viewport()->height());
+                EXPECT_LE(text->document()->idealWidth(), text->viewport()->width());
+                CloseDialog(shown, CloseWay::Escape);
+            });
+        }
+    }
+}
+
+// The main window's part: it shows the card in the dialog of the caption and closes nothing
+// itself; here the player closes it in the way under test.
+class CardView final : public GameView {
+public:
+    explicit CardView(CloseWay way) : m_way(way) {}
+
+    void AddMessage(const std::string&) override {}
+    void UpdateMoneyLabels(const MoneyLabels&) override {}
+    bool AskYesNo(const std::string&, const std::string&, QuestionIcon) override { return false; }
+    void ShowNotice(const std::string&, const std::string&, NoticeIcon) override {}
+    void ShowDice(std::uint8_t, std::uint8_t) override {}
+    void MoveChip(std::uint8_t, std::uint8_t) override {}
+    void UpdateShopMarker(std::uint8_t, int) override {}
+    void HideShopMarker(std::uint8_t) override {}
+    void FillHoldingsList(const std::vector<HoldingsRow>&) override {}
+    std::optional<std::string> SelectedRowText() const override { return std::nullopt; }
+
+    Card ShowCard(const CardShowing& card) override
+    {
+        auto dialog = MakeDialog(card.caption == kFortuneCaption ? Kind::Fortune : Kind::Lottery, card.draw);
+        dialog->m_header = QString::fromStdString(card.header);
+        RunModal(*dialog, [this](CDialog& shown) {
+            m_shownText = CardText(shown)->toPlainText().toStdString();
+            CloseDialog(shown, m_way);
+        });
+        return dialog->DrawnCard();
+    }
+
+    std::string m_shownText;
+
+private:
+    CloseWay m_way;
+};
+
+struct ApplyCase {
+    Kind kind;
+    int drawn;  // the number rand() gives, the card index
+    std::int32_t cashBefore;
+    std::int32_t cashAfter;
+    bool jailCard;
+};
+
+class CardDialogApplyTest : public ::testing::TestWithParam<std::tuple<CloseWay, ApplyCase>> {};
+
+TEST_P(CardDialogApplyTest, EveryWayOfClosingAppliesTheCard)
+{
+    const auto& [way, apply] = GetParam();
+    CardView view(way);
+    ScriptedRuntime runtime;
+    runtime.m_numbers = {apply.drawn};
+    Game game(view, runtime);
+    game.InitSquareTable();
+    game.SetStartState();
+    game.State().m_cash1 = apply.cashBefore;
+
+    if (apply.kind == Kind::Fortune)
+        game.RunFortune();
+    else
+        game.RunLottery();
+
+    const Deck& deck = apply.kind == Kind::Fortune ? FortuneDeck() : LotteryDeck();
+    EXPECT_EQ(view.m_shownText, deck[static_cast<std::size_t>(apply.drawn)].text);
+    EXPECT_EQ(runtime.m_seeds, 1);
+    EXPECT_EQ(game.State().m_cash1, apply.cashAfter);
+    EXPECT_EQ(game.State().m_jailCard1, apply.jailCard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, CardDialogApplyTest,
+    ::testing::Combine(::testing::ValuesIn(kCloseWays),
+                       ::testing::Values(ApplyCase{Kind::Fortune, 1, 150, -50, false},
+                                         ApplyCase{Kind::Fortune, 0, 150, 150, true},
+                                         ApplyCase{Kind::Lottery, 6, 0, 10, false},
+                                         ApplyCase{Kind::Lottery, 9, 0, 300, false})),
+    [](const ::testing::TestParamInfo<std::tuple<CloseWay, ApplyCase>>& info) {
+        const ApplyCase& apply = std::get<1>(info.param);
+        return std::string(apply.kind == Kind::Fortune ? "Fortune" : "Lottery") + std::to_string(apply.drawn) + "By" +
+               CloseWayName(std::get<0>(info.param));
+    });
+
+TEST(CardDialogDrawTest, TwoDialogsInTheSameSecondShowTheSameCard)
+{
+    for (const Kind kind : {Kind::Fortune, Kind::Lottery}) {
+        const Deck& deck = kind == Kind::Fortune ? FortuneDeck() : LotteryDeck();
+        ScriptedRuntime runtime;  // the C library's generator, reseeded from a clock that stands still
+        std::string shown[2];
+        for (std::string& text : shown) {
+            auto dialog = MakeDialog(kind, [&] { return DrawCard(deck, runtime); });
+            dialog->m_header = QString::fromUtf8(HeaderOf(kind));
+            RunModal(*dialog, [&text](CDialog& open) {
+                text = CardText(open)->toPlainText().toStdString();
+                CloseDialog(open, CloseWay::Enter);
+            });
+            EXPECT_EQ(dialog->DrawnCard().text, text);
+            // The dice go on with the sequence of the seed; they must not change the next card.
+            std::rand();
+        }
+        EXPECT_FALSE(shown[0].empty());
+        EXPECT_EQ(shown[0], shown[1]);
+    }
+}
+
+TEST(CardDialogDrawTest, ADialogThatCannotBeCreatedDrawsNothingAndChangesNothing)
+{
+    struct Broken final : CCardDialog {
+        explicit Broken(std::function<Card()> draw) : CCardDialog(0, std::move(draw), nullptr) {}
+    };
+    int draws = 0;
+    Broken dialog([&] {
+        ++draws;
+        return Card{"x", 100};
+    });
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_EQ(draws, 0);
+    EXPECT_EQ(dialog.DrawnCard().amount, 0);
+    EXPECT_EQ(dialog.DrawnCard().text, "");
+}
+
+}  // namespace

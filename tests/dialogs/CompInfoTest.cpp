@@ -1,0 +1,120 @@
+// The square information dialog: the five texts of a square and "Заложено" only when mortgaged.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+#include <string>
+
+#include "ModalDriver.h"
+#include "ScriptedRuntime.h"
+#include "game/Game.h"
+#include "platform/WindowProperties.h"
+#include "res/templates/DialogIds.h"
+#include "ui/CompInfo.h"
+
+namespace {
+
+// The rules' own square table; the view is never reached while it is filled.
+class NoView final : public GameView {
+public:
+    void AddMessage(const std::string&) override {}
+    void UpdateMoneyLabels(const MoneyLabels&) override {}
+    bool AskYesNo(const std::string&, const std::string&, QuestionIcon) override { return false; }
+    void ShowNotice(const std::string&, const std::string&, NoticeIcon) override {}
+    void ShowDice(std::uint8_t, std::uint8_t) override {}
+    void MoveChip(std::uint8_t, std::uint8_t) override {}
+    void UpdateShopMarker(std::uint8_t, int) override {}
+    void HideShopMarker(std::uint8_t) override {}
+    void FillHoldingsList(const std::vector<HoldingsRow>&) override {}
+    std::optional<std::string> SelectedRowText() const override { return std::nullopt; }
+    Card ShowCard(const CardShowing&) override { return {}; }
+};
+
+QString Shown(CDialog& dialog, int id)
+{
+    auto* label = qobject_cast<QLabel*>(dialog.GetDlgItem(id));
+    return label != nullptr ? label->text() : QStringLiteral("<no label %1>").arg(id);
+}
+
+struct SquareCase {
+    const char* name;
+    std::uint8_t index;
+    std::function<void(FieldItem&)> change;  // what happened to the square before the click
+    const char* product;
+    const char* company;
+    const char* owner;
+    const char* price;
+    const char* shops;
+    bool mortgaged;
+};
+
+class CompInfoTest : public ::testing::TestWithParam<SquareCase> {};
+
+TEST_P(CompInfoTest, ShowsTheSquare)
+{
+    const SquareCase& c = GetParam();
+    NoView view;
+    ScriptedRuntime runtime;
+    Game game(view, runtime);
+    game.InitSquareTable();
+    FieldItem& square = game.Square(c.index);
+    if (c.change)
+        c.change(square);
+
+    CCompInfo dialog;
+    dialog.Fill(square);
+    RunModal(dialog, [&](CDialog& shown) {
+        EXPECT_EQ(shown.windowTitle(), QStringLiteral("Информация о компании"));
+        EXPECT_EQ(Shown(shown, idc::kProduct), QString::fromUtf8(c.product));
+        EXPECT_EQ(Shown(shown, idc::kCompany), QString::fromUtf8(c.company));
+        EXPECT_EQ(Shown(shown, idc::kOwner), QString::fromUtf8(c.owner));
+        EXPECT_EQ(Shown(shown, idc::kPrice), QString::fromUtf8(c.price));
+        EXPECT_EQ(Shown(shown, idc::kShops), QString::fromUtf8(c.shops));
+        QWidget* mortgaged = shown.GetDlgItem(idc::kMortgaged);
+        ASSERT_NE(mortgaged, nullptr);
+        EXPECT_EQ(mortgaged->isVisible(), c.mortgaged);
+        EXPECT_EQ(Shown(shown, idc::kMortgaged), QStringLiteral("Заложено"));
+        auto* ok = qobject_cast<QPushButton*>(shown.GetDlgItem(platform::kIdOk));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->hasFocus());
+        CloseDialog(shown, CloseWay::Button);
+    });
+    // Only a display: the square is as it was.
+    EXPECT_EQ(square.m_mortgaged, c.mortgaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Squares, CompInfoTest,
+    ::testing::Values(
+        SquareCase{"Square5AtTheStart", 5, nullptr, "WebDesigner", "персонал", "бесхозное предприятие", "$75", "0",
+                   false},
+        SquareCase{"Square26AtTheStart", 26, nullptr, "GeForce", "GeForce", "бесхозное предприятие", "$390", "0",
+                   false},
+        SquareCase{"OwnedMortgagedWithTwoShops", 39,
+                   [](FieldItem& square) {
+                       square.m_owner = 1;
+                       square.m_shops = 2;
+                       square.m_mortgaged = true;
+                   },
+                   "Xeon", "Intel", "игрок 1", "$585", "2", true}),
+    [](const ::testing::TestParamInfo<SquareCase>& info) { return std::string(info.param.name); });
+
+TEST(CompInfoCloseTest, EveryWayOfClosingEndsTheDialog)
+{
+    for (const CloseWay way : kCloseWays) {
+        SCOPED_TRACE(CloseWayName(way));
+        FieldItem square;
+        square.m_productName = "Pentium 4";
+        CCompInfo dialog;
+        dialog.Fill(square);
+        bool closed = false;
+        RunModal(dialog, [&](CDialog& shown) {
+            CloseDialog(shown, way);
+            closed = !shown.isVisible();
+        });
+        EXPECT_TRUE(closed);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,321 @@
+// The hyperlink label: attaching, fitting to its text, colours by state, hover, cursor, tooltip
+// and what a click does.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QImage>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPalette>
+#include <QTest>
+#include <QToolTip>
+#include <QWidget>
+#include <QtMath>
+#include <memory>
+
+#include "FakeShell.h"
+#include "ModalDriver.h"
+#include "platform/WindowProperties.h"
+#include "res/DialogTemplate.h"
+#include "ui/HyperLink.h"
+
+namespace {
+
+const QColor kLink(0, 0, 238);
+const QColor kVisited(85, 26, 139);
+const QColor kHover(255, 92, 0);
+
+// A shown window with a static label in it, attached the way the data exchange attaches one.
+class HyperLinkTest : public ::testing::Test {
+protected:
+    HyperLinkTest()
+    {
+        m_host.resize(400, 120);
+        m_host.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+        m_link.setGeometry(kPlace);
+        m_link.setFont(m_host.font());
+        m_link.setWordWrap(true);
+        platform::SetWindowStyle(&m_link, style::SS_LEFT);
+        m_host.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_host));
+    }
+
+    void Attach(const QString& text)
+    {
+        platform::SetWindowText(&m_link, text);
+        m_link.PreSubclassWindow();
+    }
+
+    QSize TextExtent(const QString& text) const
+    {
+        return {qCeil(QFontMetricsF(m_link.font()).horizontalAdvance(text)), QFontMetrics(m_link.font()).height()};
+    }
+
+    bool ShowsColour(const QColor& colour)
+    {
+        const QImage image = m_link.grab().toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The last column of the label showing the colour, or -1.
+    int RightmostColumnOf(const QColor& colour)
+    {
+        const QImage image = m_link.grab().toImage();
+        for (int x = image.width() - 1; x >= 0; --x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (image.pixelColor(x, y) == colour)
+                    return x;
+            }
+        }
+        return -1;
+    }
+
+    QString ToolTipShown()
+    {
+        QToolTip::hideText();
+        const QPoint inside(2, 2);
+        QHelpEvent help(QEvent::ToolTip, inside, m_link.mapToGlobal(inside));
+        QApplication::sendEvent(&m_link, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    static constexpr QRect kPlace{10, 20, 300, 30};
+    QWidget m_host;
+    CHyperLink m_link{&m_host};
+};
+
+TEST_F(HyperLinkTest, LabelTextIsTheTargetUntilSetUrlReplacesIt)
+{
+    Attach(QStringLiteral("mailto: someone@example.org"));
+    EXPECT_EQ(m_link.GetUrl(), "mailto: someone@example.org");
+    EXPECT_EQ(ToolTipShown(), QStringLiteral("mailto: someone@example.org"));
+
+    m_link.SetUrl("mailto:someone@example.org");
+    EXPECT_EQ(m_link.GetUrl(), "mailto:someone@example.org");
+    EXPECT_EQ(ToolTipShown(), QStringLiteral("mailto:someone@example.org"));
+    EXPECT_EQ(m_link.text(), QStringLiteral("mailto: someone@example.org"));
+}
+
+TEST_F(HyperLinkTest, EmptyLabelShowsTheTargetSetBeforeAttaching)
+{
+    m_link.SetUrl("https://www.example.org/");
+    Attach(QString());
+    EXPECT_EQ(m_link.text(), QStringLiteral("https://www.example.org/"));
+    EXPECT_EQ(platform::GetWindowText(&m_link), QStringLiteral("https://www.example.org/"));
+    EXPECT_EQ(m_link.GetUrl(), "https://www.example.org/");
+}
+
+TEST_F(HyperLinkTest, TargetSetBeforeAttachingOutlivesTheLabelText)
+{
+    m_link.SetUrl("https://www.example.org/");
+    Attach(QStringLiteral("Home page"));
+    EXPECT_EQ(m_link.GetUrl(), "https://www.example.org/");
+    EXPECT_EQ(m_link.text(), QStringLiteral("Home page"));
+    EXPECT_EQ(ToolTipShown(), QStringLiteral("https://www.example.org/"));
+}
+
+TEST_F(HyperLinkTest, AttachingMakesTheLabelALink)
+{
+    Attach(QStringLiteral("link"));
+    EXPECT_TRUE(platform::GetWindowStyle(&m_link) & style::SS_NOTIFY);
+    EXPECT_FALSE(m_link.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(m_link.font().underline());
+    ASSERT_TRUE(m_link.GetHoverCursor());
+    EXPECT_EQ(m_link.GetHoverCursor()->shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(m_link.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(ShowsColour(kLink));
+}
+
+TEST_F(HyperLinkTest, SettersBeforeAttachingOnlyStore)
+{
+    m_link.SetUnderline(false);
+    m_link.SetFitToText(true);
+    m_link.SetUrl("https://www.example.org/");
+    m_link.SetHoverCursor(QCursor(Qt::CrossCursor));
+    EXPECT_EQ(m_link.geometry(), kPlace);
+    EXPECT_FALSE(m_link.font().underline());
+    EXPECT_EQ(m_link.cursor().shape(), Qt::ArrowCursor);
+
+    Attach(QStringLiteral("link"));
+    EXPECT_FALSE(m_link.font().underline());
+    EXPECT_EQ(m_link.cursor().shape(), Qt::CrossCursor);
+}
+
+TEST_F(HyperLinkTest, UnderlineFollowsTheSetterOnceAttached)
+{
+    Attach(QStringLiteral("link"));
+    m_link.SetUnderline(false);
+    EXPECT_FALSE(m_link.font().underline());
+    EXPECT_FALSE(m_link.GetUnderline());
+    m_link.SetUnderline(true);
+    EXPECT_TRUE(m_link.font().underline());
+}
+
+TEST_F(HyperLinkTest, LeftAlignedLabelKeepsItsCornerAndTakesTheTextsSize)
+{
+    const QString text = QStringLiteral("http://www.example.org/zalvora/");
+    Attach(text);
+    EXPECT_EQ(m_link.geometry(), QRect(kPlace.topLeft(), TextExtent(text)));
+    // The whole text stands on the one line the label has: its underline runs to the right edge.
+    EXPECT_GE(RightmostColumnOf(kLink), m_link.width() - 3);
+}
+
+TEST_F(HyperLinkTest, FittingCanBeTurnedOffAndOn)
+{
+    m_link.SetFitToText(false);
+    Attach(QStringLiteral("short"));
+    EXPECT_EQ(m_link.geometry(), kPlace);
+    m_link.SetFitToText(true);
+    EXPECT_EQ(m_link.geometry(), QRect(kPlace.topLeft(), TextExtent(QStringLiteral("short"))));
+}
+
+struct FitCase {
+    const char* name;
+    QRect rect;
+    std::uint32_t style;
+    QRect fitted;
+};
+
+class FittedRectTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FittedRectTest, ShrinksByTheAlignment)
+{
+    EXPECT_EQ(CHyperLink::FittedRect(GetParam().rect, QSize(40, 13), GetParam().style), GetParam().fitted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, FittedRectTest,
+    ::testing::Values(
+        FitCase{"Left", {10, 20, 100, 30}, style::SS_LEFT, {10, 20, 40, 13}},
+        FitCase{"Centred", {10, 20, 100, 30}, style::SS_CENTER, {40, 20, 40, 13}},
+        FitCase{"Right", {10, 20, 100, 30}, style::SS_RIGHT, {70, 20, 40, 13}},
+        // Half of the odd spare height is dropped on each side, so one pixel more remains.
+        FitCase{"LeftCentreImage", {10, 20, 100, 30}, style::SS_LEFT | style::SS_CENTERIMAGE, {10, 28, 40, 14}},
+        FitCase{"CentredCentreImage", {10, 20, 100, 30}, style::SS_CENTER | style::SS_CENTERIMAGE, {40, 28, 40, 14}},
+        FitCase{"RightCentreImage", {10, 20, 100, 30}, style::SS_RIGHT | style::SS_CENTERIMAGE, {70, 28, 40, 14}},
+        FitCase{"CentredOddSpareWidth", {10, 20, 101, 30}, style::SS_CENTER, {40, 20, 41, 13}},
+        // A text wider than the label grows it; the half is truncated toward zero.
+        FitCase{"CentredTextWiderThanTheLabel", {10, 20, 29, 10}, style::SS_CENTER | style::SS_CENTERIMAGE,
+                {5, 19, 39, 12}}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HyperLinkTest, ColourFollowsHoverOverEitherVisitedState)
+{
+    Attach(QStringLiteral("http://www.example.org/zalvora/"));
+    const QPoint inside(3, 3);
+    const QPoint outside(m_link.width() + 20, m_link.height() + 20);
+    for (const bool visited : {false, true}) {
+        SCOPED_TRACE(visited ? "visited" : "not visited");
+        const QColor resting = visited ? kVisited : kLink;
+        m_link.SetVisited(visited);
+        EXPECT_EQ(m_link.OnCtlColor(), resting);
+
+        QTest::mouseMove(&m_link, inside);
+        EXPECT_EQ(m_link.OnCtlColor(), kHover);
+        EXPECT_TRUE(ShowsColour(kHover));
+        EXPECT_EQ(QWidget::mouseGrabber(), &m_link);
+
+        // A second move inside changes nothing; a move off ends the hover and the capture.
+        QTest::mouseMove(&m_link, inside + QPoint(1, 0));
+        EXPECT_EQ(m_link.OnCtlColor(), kHover);
+        QTest::mouseMove(&m_link, outside);
+        EXPECT_EQ(m_link.OnCtlColor(), resting);
+        EXPECT_TRUE(ShowsColour(resting));
+        EXPECT_FALSE(ShowsColour(kHover));
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    }
+}
+
+TEST_F(HyperLinkTest, SetColoursTakesTheHighlightOfThatMoment)
+{
+    const QPalette original = QApplication::palette();
+    QPalette palette = original;
+    palette.setColor(QPalette::Highlight, QColor(1, 2, 3));
+    QApplication::setPalette(palette);
+    m_link.SetColours(QColor(10, 10, 10), QColor(20, 20, 20));
+    palette.setColor(QPalette::Highlight, QColor(4, 5, 6));
+    QApplication::setPalette(palette);
+    QApplication::setPalette(original);
+
+    EXPECT_EQ(m_link.GetLinkColour(), QColor(10, 10, 10));
+    EXPECT_EQ(m_link.GetVisitedColour(), QColor(20, 20, 20));
+    EXPECT_EQ(m_link.GetHoverColour(), QColor(1, 2, 3));
+    m_link.SetColours(QColor(10, 10, 10), QColor(20, 20, 20), QColor(7, 8, 9));
+    EXPECT_EQ(m_link.GetHoverColour(), QColor(7, 8, 9));
+}
+
+TEST_F(HyperLinkTest, SuccessfulClickMarksTheLinkVisited)
+{
+    FakeShell shell;
+    Attach(QStringLiteral("http://www.example.org/zalvora/"));
+    QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(shell.m_calls, std::vector<std::string>{"open http://www.example.org/zalvora/"});
+    EXPECT_TRUE(m_link.GetVisited());
+    QTest::mouseMove(&m_link, QPoint(m_link.width() + 20, 0));
+    QTest::mouseMove(&m_link, QPoint(m_link.width() + 30, 0));
+    EXPECT_EQ(m_link.OnCtlColor(), kVisited);
+    EXPECT_TRUE(ShowsColour(kVisited));
+}
+
+TEST_F(HyperLinkTest, DoubleClickOpensOnce)
+{
+    FakeShell shell;
+    Attach(QStringLiteral("http://www.example.org/zalvora/"));
+    QTest::mouseDClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(shell.m_calls.size(), 1u);
+}
+
+struct FailedClickCase {
+    const char* name;
+    std::intptr_t shellResult;
+    const char* message;
+};
+
+class HyperLinkFailedClickTest : public HyperLinkTest, public ::testing::WithParamInterface<FailedClickCase> {};
+
+TEST_P(HyperLinkFailedClickTest, ExplainsTheErrorAndLeavesTheLinkUnvisited)
+{
+    FakeShell shell;
+    shell.m_shellResult = GetParam().shellResult;
+    Attach(QStringLiteral("http://www.example.org/zalvora/"));
+    m_link.SetVisited(true);
+    QCoreApplication::setApplicationName(QStringLiteral("Zalvora"));
+
+    auto seen = std::make_shared<int>(0);
+    WhenModal([](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; },
+              [seen](QWidget* modal) {
+                  auto* box = qobject_cast<QMessageBox*>(modal);
+                  ++*seen;
+                  EXPECT_EQ(box->text(), QString::fromUtf8(GetParam().message));
+                  EXPECT_EQ(box->windowTitle(), QStringLiteral("Zalvora"));
+                  EXPECT_EQ(box->icon(), QMessageBox::Warning);
+                  EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+                  box->button(QMessageBox::Ok)->click();
+              });
+    QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(*seen, 1);
+    EXPECT_FALSE(m_link.GetVisited());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, HyperLinkFailedClickTest,
+    ::testing::Values(
+        FailedClickCase{"FileNotFound", platform::kSeErrFileNotFound,
+                        "Unable to open hyperlink:\n\nThe specified file was not found."},
+        FailedClickCase{"SharingViolation", platform::kSeErrShare,
+                        "Unable to open hyperlink:\n\nA sharing violation occurred. "},
+        FailedClickCase{"Code1", 1, "Unable to open hyperlink:\n\nUnknown Error (1) occurred."},
+        // Taken as unsigned the shell counted it done, but the click tests the signed number.
+        FailedClickCase{"Negative", -5, "Unable to open hyperlink:\n\nUnknown Error (-5) occurred."}),
+    [](const ::testing::TestParamInfo<FailedClickCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,93 @@
+// Clicks on the board of the real main window: an ownable square (or a chip standing on one)
+// opens its information, the other ten squares open nothing.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "ModalDriver.h"
+#include "ScriptedRuntime.h"
+#include "res/templates/DialogIds.h"
+#include "ui/CompInfo.h"
+#include "ui/ZalvoraDlg.h"
+
+namespace {
+
+class SquareClickTest : public ::testing::Test {
+protected:
+    SquareClickTest()
+    {
+        EXPECT_TRUE(m_window.Create());
+        m_window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    }
+
+    QWidget* Square(int index) { return m_window.findChild<QWidget*>(QStringLiteral("square%1").arg(index)); }
+
+    // Clicks the middle of a widget and gives the product shown by the information box that
+    // opens, or nothing when another window or none opens.
+    std::optional<QString> ProductShownOnClick(QWidget* target)
+    {
+        auto product = std::make_shared<std::optional<QString>>();
+        WhenModal([](QWidget* modal) { return modal->isVisible(); },
+                  [product](QWidget* modal) {
+                      if (auto* info = qobject_cast<CCompInfo*>(modal)) {
+                          if (auto* label = qobject_cast<QLabel*>(info->GetDlgItem(idc::kProduct)))
+                              *product = label->text();
+                      }
+                      CloseDialog(*qobject_cast<QDialog*>(modal), CloseWay::Escape);
+                  });
+        QTest::mouseClick(target, Qt::LeftButton);
+        return *product;
+    }
+
+    ScriptedRuntime m_runtime;
+    CZalvoraDlg m_window{m_runtime};
+};
+
+TEST_F(SquareClickTest, SquaresWithoutInformationOpenNothing)
+{
+    for (const int index : {0, 3, 10, 13, 17, 20, 22, 30, 33, 37}) {
+        SCOPED_TRACE(index);
+        QWidget* square = Square(index);
+        ASSERT_NE(square, nullptr);
+        EXPECT_TRUE(ModalsOpenedBy([square] { QTest::mouseClick(square, Qt::LeftButton); }).empty());
+    }
+}
+
+TEST_F(SquareClickTest, OwnableSquaresOpenTheirInformation)
+{
+    for (const auto& [index, product] : {std::pair{5, "WebDesigner"}, std::pair{26, "GeForce"},
+                                         std::pair{1, "Mandrake"}, std::pair{38, "Pentium 4"}, std::pair{39, "Xeon"}}) {
+        SCOPED_TRACE(index);
+        ASSERT_NE(Square(index), nullptr);
+        EXPECT_EQ(ProductShownOnClick(Square(index)), QString::fromUtf8(product));
+    }
+}
+
+TEST_F(SquareClickTest, ClickOnAChipReachesItsSquare)
+{
+    // Dice 2 and 3 take player 1 to square 5, which is offered for sale: refused.
+    m_runtime.m_numbers = {1, 2};
+    QPushButton* throwButton = nullptr;
+    for (QPushButton* button : m_window.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Бросить"))
+            throwButton = button;
+    }
+    ASSERT_NE(throwButton, nullptr);
+    WhenModal([](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; },
+              [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click(); });
+    QTest::mouseClick(throwButton, Qt::LeftButton);
+    ASSERT_EQ(m_window.GetGame().State().m_position1, 5);
+
+    QWidget* chip = m_window.findChild<QWidget*>(QStringLiteral("chip1_5"));
+    ASSERT_NE(chip, nullptr);
+    ASSERT_TRUE(chip->isVisible());
+    EXPECT_EQ(ProductShownOnClick(chip), QStringLiteral("WebDesigner"));
+}
+
+}  // namespace

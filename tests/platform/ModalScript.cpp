@@ -1,0 +1,117 @@
+// Modal windows answered from a timer inside their own modal loops.
+#include "ModalScript.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kPollMs = 5;
+// How long an answered window may stay up before the test gives up on it.
+constexpr int kPatiencePolls = 2000;
+
+ModalSeen Describe(QWidget* modal)
+{
+    ModalSeen seen;
+    seen.className = QString::fromUtf8(modal->metaObject()->className());
+    seen.caption = modal->windowTitle();
+    seen.owner = modal->parentWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen.text = box->text();
+        seen.standardButtons = box->standardButtons();
+        seen.icon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons << button->text();
+    }
+    return seen;
+}
+
+void ForceClose(QWidget* modal)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->done(-2);
+    else
+        modal->close();
+}
+
+}  // namespace
+
+ModalScript& ModalScript::Then(Answer answer)
+{
+    m_answers.push_back(std::move(answer));
+    return *this;
+}
+
+void ModalScript::Run(const std::function<void()>& action)
+{
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [this] { Poll(); });
+    poll.start(kPollMs);
+    action();
+    poll.stop();
+    EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " answer(s) left: a modal window did not open";
+}
+
+const std::vector<ModalSeen>& ModalScript::Seen() const
+{
+    return m_seen;
+}
+
+void ModalScript::Poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible())
+        return;
+    if (modal == m_answered) {
+        if (++m_pollsSinceAnswer > kPatiencePolls) {
+            ADD_FAILURE() << "the answer did not close \"" << modal->windowTitle().toStdString() << "\"";
+            ForceClose(modal);
+        }
+        return;
+    }
+    m_seen.push_back(Describe(modal));
+    m_answered = modal;
+    m_pollsSinceAnswer = 0;
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "unexpected modal window \"" << modal->windowTitle().toStdString() << "\": "
+                      << m_seen.back().text.toStdString();
+        ForceClose(modal);
+        return;
+    }
+    Answer answer = std::move(m_answers.front());
+    m_answers.pop_front();
+    answer(modal);
+}
+
+ModalScript::Answer ModalScript::Press(QMessageBox::StandardButton button)
+{
+    return [button](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << "not a message box: " << modal->windowTitle().toStdString();
+        QAbstractButton* target = box->button(button);
+        ASSERT_NE(target, nullptr) << "the box has no such button";
+        QTest::mouseClick(target, Qt::LeftButton);
+    };
+}
+
+ModalScript::Answer ModalScript::Key(Qt::Key key)
+{
+    return [key](QWidget* modal) {
+        QWidget* focused = modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
+        QTest::keyClick(focused, key);
+    };
+}
+
+ModalScript::Answer ModalScript::CloseBox()
+{
+    return [](QWidget* modal) {
+        // What the desktop does for the close box: a close request to the window.
+        ASSERT_NE(modal->windowHandle(), nullptr);
+        modal->windowHandle()->close();
+    };
+}

@@ -1,0 +1,52 @@
+// Answers the modal windows that an action opens, in order, and records what each one showed.
+#pragma once
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// What a modal window showed when it came up.
+struct ModalSeen {
+    QString className;    // "QMessageBox", "CAboutDlg", ...
+    QString caption;
+    QString text;         // a message box's text
+    QStringList buttons;  // a message box's button texts, as shown
+    QMessageBox::StandardButtons standardButtons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget* owner = nullptr;
+};
+
+class ModalScript {
+public:
+    using Answer = std::function<void(QWidget* modal)>;
+
+    // The answer to the next modal window.
+    ModalScript& Then(Answer answer);
+    // Runs action; each modal window that becomes active meanwhile gets the next answer. A modal
+    // window with no answer left, an answer left unused, or a window that an answer did not
+    // close fails the test (and the window is closed, so the test goes on).
+    void Run(const std::function<void()>& action);
+
+    const std::vector<ModalSeen>& Seen() const;
+
+    // Clicks a message box's standard button.
+    static Answer Press(QMessageBox::StandardButton button);
+    // Types a key into the modal window's focused control.
+    static Answer Key(Qt::Key key);
+    // Asks the window to close, as its close box does.
+    static Answer CloseBox();
+
+private:
+    void Poll();
+
+    std::deque<Answer> m_answers;
+    std::vector<ModalSeen> m_seen;
+    QPointer<QWidget> m_answered;
+    int m_pollsSinceAnswer = 0;
+};

@@ -1,0 +1,10 @@
+// Readable failure messages for Qt values in GoogleTest.
+#pragma once
+
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}

@@ -1,0 +1,129 @@
+// The started main window of the window tests.
+#include "MainWindowFixture.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "board/CChip.h"
+#include "board/CFieldItem.h"
+#include "platform/MainWindow.h"
+#include "platform/StaticPicture.h"
+
+MainWindowFixture::MainWindowFixture()
+{
+    platform::SetMainWindow(&m_dialog);
+    EXPECT_TRUE(m_dialog.Create());
+    m_dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_dialog));
+}
+
+MainWindowFixture::~MainWindowFixture()
+{
+    platform::SetMainWindow(nullptr);
+}
+
+QWidget* MainWindowFixture::Control(int id) const
+{
+    QWidget* control = m_dialog.GetDlgItem(id);
+    EXPECT_NE(control, nullptr) << "no control " << id;
+    return control;
+}
+
+QPushButton* MainWindowFixture::Button(int id) const
+{
+    return qobject_cast<QPushButton*>(Control(id));
+}
+
+QLabel* MainWindowFixture::Label(int id) const
+{
+    return qobject_cast<QLabel*>(Control(id));
+}
+
+CStaticPicture* MainWindowFixture::Die(int which) const
+{
+    return qobject_cast<CStaticPicture*>(Control(which == 1 ? 1013 : 1014));
+}
+
+QListWidget* MainWindowFixture::Log() const
+{
+    return qobject_cast<QListWidget*>(Control(1011));
+}
+
+QTreeWidget* MainWindowFixture::Holdings() const
+{
+    return qobject_cast<QTreeWidget*>(Control(1022));
+}
+
+CFieldItem* MainWindowFixture::Square(int index) const
+{
+    return m_dialog.findChild<CFieldItem*>(QStringLiteral("square%1").arg(index));
+}
+
+CChip* MainWindowFixture::Chip(int player, int index) const
+{
+    return m_dialog.findChild<CChip*>(QStringLiteral("chip%1_%2").arg(player).arg(index));
+}
+
+CStaticPicture* MainWindowFixture::Marker(int index) const
+{
+    return m_dialog.findChild<CStaticPicture*>(QStringLiteral("marker%1").arg(index));
+}
+
+QStringList MainWindowFixture::LogLines() const
+{
+    QStringList lines;
+    for (int i = 0; i < Log()->count(); ++i)
+        lines << Log()->item(i)->text();
+    return lines;
+}
+
+std::vector<QStringList> MainWindowFixture::HoldingsRows() const
+{
+    std::vector<QStringList> rows;
+    for (int i = 0; i < Holdings()->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = Holdings()->topLevelItem(i);
+        rows.push_back({item->text(0), item->text(1), item->text(2), item->text(3)});
+    }
+    return rows;
+}
+
+std::vector<int> MainWindowFixture::ChipSquares(int player) const
+{
+    std::vector<int> squares;
+    for (int i = 0; i < kSquareCount; ++i) {
+        if (!Chip(player, i)->isHidden())
+            squares.push_back(i);
+    }
+    return squares;
+}
+
+std::vector<int> MainWindowFixture::VisibleMarkers() const
+{
+    std::vector<int> squares;
+    for (int i = 0; i < kSquareCount; ++i) {
+        if (CStaticPicture* marker = Marker(i); marker != nullptr && !marker->isHidden())
+            squares.push_back(i);
+    }
+    return squares;
+}
+
+void MainWindowFixture::Click(QWidget* widget) const
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void MainWindowFixture::ClickButton(int id) const
+{
+    Click(Button(id));
+}
+
+void MainWindowFixture::ClickHoldingsRow(const QString& product) const
+{
+    const QList<QTreeWidgetItem*> found = Holdings()->findItems(product, Qt::MatchExactly, 0);
+    ASSERT_EQ(found.size(), 1) << product.toStdString();
+    const QRect row = Holdings()->visualItemRect(found.first());
+    QTest::mouseClick(Holdings()->viewport(), Qt::LeftButton, {}, row.center());
+}

@@ -1,0 +1,49 @@
+// A started main window with fixed dice, and the player's ways of reading and using it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "ScriptedRuntime.h"
+#include "ui/ZalvoraDlg.h"
+
+class CChip;
+class CFieldItem;
+class CStaticPicture;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    MainWindowFixture();
+    ~MainWindowFixture() override;
+
+    QWidget* Control(int id) const;
+    QPushButton* Button(int id) const;
+    QLabel* Label(int id) const;
+    CStaticPicture* Die(int which) const;
+    QListWidget* Log() const;
+    QTreeWidget* Holdings() const;
+    CFieldItem* Square(int index) const;
+    CChip* Chip(int player, int index) const;
+    CStaticPicture* Marker(int index) const;
+
+    QStringList LogLines() const;
+    // The four columns of every row of the holdings list.
+    std::vector<QStringList> HoldingsRows() const;
+    // The squares where the player's chip is visible.
+    std::vector<int> ChipSquares(int player) const;
+    // The squares whose shop marker is visible.
+    std::vector<int> VisibleMarkers() const;
+
+    // A click with the mouse, as the player gives it.
+    void Click(QWidget* widget) const;
+    void ClickButton(int id) const;
+    void ClickHoldingsRow(const QString& product) const;
+
+    ScriptedRuntime m_runtime;
+    CZalvoraDlg m_dialog{m_runtime};
+};

@@ -1,0 +1,117 @@
+// The window's own behaviour: the ways the game ends, the squares' information, the cards and
+// the About box opened from the system menu.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "MainWindowFixture.h"
+#include "ModalScript.h"
+#include "QtPrinting.h"
+#include "board/CFieldItem.h"
+#include "platform/MainWindow.h"
+#include "platform/SystemMenu.h"
+
+namespace {
+
+TEST(GameEndTest, TheCloseBoxEscapeAndEnterEndTheGameAtOnceWithoutAQuestion)
+{
+    const std::pair<const char*, ModalScript::Answer> ways[] = {
+        {"close box", ModalScript::CloseBox()},
+        {"Escape", ModalScript::Key(Qt::Key_Escape)},
+        {"Enter in the holdings list", ModalScript::Key(Qt::Key_Return)},
+    };
+    for (const auto& [name, way] : ways) {
+        ScriptedRuntime runtime;
+        CZalvoraDlg dialog(runtime);
+        platform::SetMainWindow(&dialog);
+        ModalScript script;
+        script.Then(way);
+        int result = 0;
+        script.Run([&] { result = dialog.DoModal(); });
+        platform::SetMainWindow(nullptr);
+        // The one modal window was the game itself: nothing asked before it closed.
+        ASSERT_EQ(script.Seen().size(), 1u) << name;
+        EXPECT_EQ(script.Seen()[0].caption, QStringLiteral("Компьютерная Зальвора")) << name;
+        EXPECT_FALSE(dialog.isVisible()) << name;
+        EXPECT_NE(result, 0) << name;
+    }
+}
+
+class WindowBehaviourTest : public MainWindowFixture {
+protected:
+    std::vector<ModalSeen> Act(const std::function<void()>& action, std::vector<ModalScript::Answer> answers)
+    {
+        ModalScript script;
+        for (ModalScript::Answer& answer : answers)
+            script.Then(std::move(answer));
+        script.Run(action);
+        return script.Seen();
+    }
+
+    void ClickSquare(int index) { QTest::mouseClick(Square(index), Qt::LeftButton, {}, QPoint(15, 15)); }
+};
+
+TEST_F(WindowBehaviourTest, AClickOnAnOwnableSquareShowsItsInformation)
+{
+    QString product;
+    const std::vector<ModalSeen> seen = Act([this] { ClickSquare(5); }, {[&product](QWidget* dialog) {
+        product = qobject_cast<QLabel*>(static_cast<CDialog*>(dialog)->GetDlgItem(1006))->text();
+        ModalScript::Key(Qt::Key_Escape)(dialog);
+    }});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].className, QStringLiteral("CCompInfo"));
+    EXPECT_EQ(seen[0].caption, QStringLiteral("Информация о компании"));
+    EXPECT_EQ(seen[0].owner, &m_dialog);
+    EXPECT_EQ(product, QStringLiteral("WebDesigner"));
+}
+
+TEST_F(WindowBehaviourTest, TheStartCornerShowsNothing)
+{
+    EXPECT_TRUE(Act([this] { ClickSquare(0); }, {}).empty());
+}
+
+TEST_F(WindowBehaviourTest, ALuckSquareOpensFortuneAndALotterySquareTheLottery)
+{
+    // 0 -> 8 (declined) -> 13, luck: card 2 finds $100.
+    m_runtime.QueueDice(4, 4);
+    Act([this] { ClickButton(1015); }, {ModalScript::Press(QMessageBox::No)});
+    m_runtime.QueueDice(2, 3);
+    m_runtime.QueueCard(2);
+    std::vector<ModalSeen> seen = Act([this] { ClickButton(1015); }, {ModalScript::Key(Qt::Key_Escape)});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].className, QStringLiteral("CFortune"));
+    EXPECT_EQ(seen[0].caption, QStringLiteral("Фортуна"));
+    EXPECT_EQ(Label(1017)->text(), QStringLiteral("Наличные: $2100"));
+
+    // 13 -> 17, lottery: ticket 6 wins $10.
+    m_runtime.QueueDice(1, 3);
+    m_runtime.QueueCard(6);
+    seen = Act([this] { ClickButton(1015); }, {ModalScript::Key(Qt::Key_Escape)});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].className, QStringLiteral("CLottery"));
+    EXPECT_EQ(seen[0].caption, QStringLiteral("Лотерея"));
+    EXPECT_EQ(Label(1017)->text(), QStringLiteral("Наличные: $2110"));
+}
+
+TEST_F(WindowBehaviourTest, TheAboutEntryOpensTheAboutBox)
+{
+    QAction* about = m_dialog.GetSystemMenu()->FindCommand(kIdmAboutBox);
+    ASSERT_NE(about, nullptr);
+    const std::vector<ModalSeen> seen = Act([about] { about->trigger(); }, {ModalScript::Key(Qt::Key_Escape)});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].className, QStringLiteral("CAboutDlg"));
+    EXPECT_EQ(seen[0].caption, QStringLiteral("Об игре..."));
+    EXPECT_TRUE(m_dialog.isVisible()) << "the game goes on";
+}
+
+TEST_F(WindowBehaviourTest, MinimisingFromTheSystemMenuMinimisesTheWindow)
+{
+    m_dialog.GetSystemMenu()->FindCommand(platform::kScMinimize)->trigger();
+    EXPECT_TRUE(m_dialog.isMinimized());
+    m_dialog.GetSystemMenu()->FindCommand(platform::kScRestore)->trigger();
+    EXPECT_FALSE(m_dialog.isMinimized());
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// CAboutDlg: the links attached by the data exchange, their targets, and the version line.
+#include "AboutDlg.h"
+
+#include <string>
+
+#include "platform/DataExchange.h"
+#include "platform/WindowProperties.h"
+#include "res/Resources.h"
+#include "res/templates/AboutTexts.h"
+#include "res/templates/DialogIds.h"
+
+namespace {
+
+constexpr int kVersionString = 102;
+
+}  // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : CDialog(dlg::kAboutBox, parent)
+{
+}
+
+CAboutDlg::~CAboutDlg() = default;
+
+void CAboutDlg::DoDataExchange(CDataExchange& dx)
+{
+    CDialog::DoDataExchange(dx);
+    dx.Subclass(idc::kMailLink, m_mailLink);
+    dx.Subclass(idc::kHomePageLink, m_homePageLink);
+    dx.Text(idc::kVersion, m_versionText);
+}
+
+bool CAboutDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    // The mail label reads "mailto: " with a space; the target has none.
+    m_mailLink.SetUrl(std::string(about::kMailUrlPrefix) + about::kEmail);
+    m_mailLink.SetHoverCursor(std::nullopt);
+    m_homePageLink.SetUrl(about::kHomePage);
+    m_homePageLink.SetHoverCursor(std::nullopt);
+    platform::SetWindowText(GetDlgItem(idc::kVersion), res::LoadString(kVersionString));
+    setCursor(Qt::ArrowCursor);
+    return true;
+}

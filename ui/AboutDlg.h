@@ -1,0 +1,24 @@
+// CAboutDlg: "Об игре..." (template 100), the program's name, version, notice and two links.
+#pragma once
+
+#include <QString>
+
+#include "HyperLink.h"
+#include "platform/Dialog.h"
+
+// CAboutDlg dlg(parent); dlg.DoModal(); — each opening starts with both links unvisited.
+class CAboutDlg : public CDialog {
+    Q_OBJECT
+
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+    ~CAboutDlg() override;
+
+    CHyperLink m_mailLink;      // control 1001
+    CHyperLink m_homePageLink;  // control 1002
+    QString m_versionText;      // control 1000
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+};

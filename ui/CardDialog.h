@@ -1,0 +1,36 @@
+// CCardDialog: what the Fortune and Lottery dialogs share: a header line, and a card drawn as
+// the dialog opens and shown in its read-only edit.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "game/Card.h"
+#include "platform/Dialog.h"
+
+// The caller gives the draw (the game's DrawCard over its deck and random seam) and sets the
+// header; the draw runs in the dialog's initialisation, so the card depends on the moment the
+// dialog opens. However the dialog is closed, DrawnCard() is the card to apply.
+class CCardDialog : public CDialog {
+    Q_OBJECT
+
+public:
+    ~CCardDialog() override;
+
+    // The card drawn; if the dialog could not be created, nothing was drawn and it is a card
+    // with no text that changes nothing.
+    Card DrawnCard() const;
+
+    QString m_header;  // control 1006
+    QString m_text;    // control 1020
+
+protected:
+    CCardDialog(int templateId, std::function<Card()> draw, QWidget* parent);
+
+    bool OnInitDialog() override;
+
+private:
+    std::function<Card()> m_draw;
+    std::int32_t m_result = 0;
+};

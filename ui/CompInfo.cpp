@@ -1,0 +1,45 @@
+// CCompInfo: the square's texts into template 129, and "Заложено" only for a mortgaged square.
+#include "CompInfo.h"
+
+#include <QLabel>
+
+#include "game/FieldItem.h"
+#include "game/Format.h"
+#include "game/Texts.h"
+#include "platform/DataExchange.h"
+#include "res/templates/DialogIds.h"
+
+CCompInfo::CCompInfo(QWidget* parent)
+    : CDialog(dlg::kCompInfo, parent)
+{
+}
+
+CCompInfo::~CCompInfo() = default;
+
+void CCompInfo::Fill(const FieldItem& square)
+{
+    m_productText = QString::fromStdString(square.m_productName);
+    m_companyText = QString::fromStdString(square.m_companyName);
+    m_ownerText = QString::fromStdString(FieldItem::OwnerName(static_cast<std::uint32_t>(square.m_owner)));
+    m_priceText = QString::fromStdString(Format(kMoneyFormat, square.m_price));
+    m_shopsText = QString::fromStdString(Format(kCountFormat, square.m_shops));
+    m_isMortgaged = square.m_mortgaged;
+}
+
+void CCompInfo::DoDataExchange(CDataExchange& dx)
+{
+    CDialog::DoDataExchange(dx);
+    dx.Control(idc::kMortgaged, m_mortgagedLabel);
+    dx.Text(idc::kCompany, m_companyText);
+    dx.Text(idc::kProduct, m_productText);
+    dx.Text(idc::kOwner, m_ownerText);
+    dx.Text(idc::kPrice, m_priceText);
+    dx.Text(idc::kShops, m_shopsText);
+}
+
+bool CCompInfo::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_mortgagedLabel->setVisible(m_isMortgaged);
+    return true;
+}

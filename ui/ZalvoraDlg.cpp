@@ -1,0 +1,197 @@
+// CZalvoraDlg: construction, data exchange, start-up, the message map and its handlers.
+#include "ZalvoraDlg.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "AboutDlg.h"
+#include "CompInfo.h"
+#include "board/AccessibleNames.h"
+#include "board/CFieldItem.h"
+#include "game/Texts.h"
+#include "platform/DataExchange.h"
+#include "platform/StaticPicture.h"
+#include "platform/SystemMenu.h"
+#include "platform/WindowProperties.h"
+#include "res/Resources.h"
+#include "res/templates/DialogIds.h"
+
+namespace {
+
+// The holdings list's columns, all left-aligned, with their widths in pixels.
+struct HoldingsColumn {
+    const char* heading;
+    int width;
+};
+const HoldingsColumn kHoldingsColumns[] = {
+    {"Продукт", 100},
+    {"Маг-ны", 20},
+    {"Цена", 50},
+    {"Доход", 50},
+};
+
+// What assistive technology calls the two lists, whose window texts say nothing to a player.
+constexpr const char* kMessageListName = "Сообщения";
+constexpr const char* kHoldingsListName = "Владения игрока 1";
+
+// The faces that the dice of the template show until the first throw (bitmaps 157 and 160).
+constexpr std::uint8_t kTemplateFace1 = 6;
+constexpr std::uint8_t kTemplateFace2 = 4;
+
+constexpr int kAboutString = 101;
+constexpr int kMainIcon = 128;
+
+}  // namespace
+
+void AppendAboutEntry(CSystemMenu& menu, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    menu.AppendSeparator();
+    menu.AppendString(kIdmAboutBox, text);
+}
+
+CZalvoraDlg::CZalvoraDlg(Runtime& runtime, QWidget* parent)
+    : CDialog(dlg::kMainWindow, parent)
+    , m_hIcon(res::LoadIcon(kMainIcon))
+    , m_game(*this, runtime)
+{
+}
+
+CZalvoraDlg::~CZalvoraDlg() = default;
+
+const Game& CZalvoraDlg::GetGame() const
+{
+    return m_game;
+}
+
+void CZalvoraDlg::DoDataExchange(CDataExchange& dx)
+{
+    CDialog::DoDataExchange(dx);
+    dx.Control(idc::kSellButton, m_sellButton);
+    dx.Control(idc::kMortgageButton, m_mortgageButton);
+    dx.Control(idc::kRemoveShopButton, m_removeShopButton);
+    dx.Control(idc::kAddShopButton, m_addShopButton);
+    dx.Control(idc::kHoldingsList, m_holdingsList);
+    dx.Control(idc::kCash2Label, m_cash2Label);
+    dx.Control(idc::kHoldings2Label, m_holdings2Label);
+    dx.Control(idc::kCash1Label, m_cash1Label);
+    dx.Control(idc::kHoldings1Label, m_holdings1Label);
+    dx.Control(idc::kPlayer2Group, m_player2Group);
+    dx.Control(idc::kPlayer1Group, m_player1Group);
+    dx.Control(idc::kDie2, m_die2);
+    dx.Control(idc::kTurnGroup, m_turnGroup);
+    dx.Control(idc::kDie1, m_die1);
+    dx.Control(idc::kThrowButton, m_throwButton);
+    dx.Control(idc::kMessageList, m_messageList);
+}
+
+bool CZalvoraDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    ConnectMessageMap();
+    m_messageList->setAccessibleName(QString::fromUtf8(kMessageListName));
+    m_holdingsList->setAccessibleName(QString::fromUtf8(kHoldingsListName));
+    m_die1->setAccessibleName(DieAccessibleName(kTemplateFace1));
+    m_die2->setAccessibleName(DieAccessibleName(kTemplateFace2));
+
+    if (CSystemMenu* systemMenu = GetSystemMenu())
+        AppendAboutEntry(*systemMenu, res::LoadString(kAboutString));
+    SetIcon(m_hIcon, true);
+    SetIcon(m_hIcon, false);
+    CreateHoldingsColumns();
+    LayoutControls();
+    AddMessage(kHintLine);
+    CreateChips(1);
+    CreateChips(2);
+    CreateShopMarkers();
+    m_game.SetStartState();
+    m_game.SeedRandom();
+    m_game.UpdateMoneyLabels();
+    return true;
+}
+
+void CZalvoraDlg::ConnectMessageMap()
+{
+    // The system command goes through CDialog::OnSysCommand; the squares connect their own
+    // click when they are created.
+    connect(m_throwButton, &QPushButton::clicked, this, &CZalvoraDlg::OnThrow);
+    // The buttons follow the selected row whichever way it was chosen, by mouse or keyboard.
+    connect(m_holdingsList, &QTreeWidget::itemSelectionChanged, this, &CZalvoraDlg::OnHoldingsClick);
+    connect(m_sellButton, &QPushButton::clicked, this, &CZalvoraDlg::OnSell);
+    connect(m_mortgageButton, &QPushButton::clicked, this, &CZalvoraDlg::OnMortgage);
+    connect(m_addShopButton, &QPushButton::clicked, this, &CZalvoraDlg::OnAddShop);
+    connect(m_removeShopButton, &QPushButton::clicked, this, &CZalvoraDlg::OnRemoveShop);
+}
+
+void CZalvoraDlg::CreateHoldingsColumns()
+{
+    QStringList headings;
+    for (const HoldingsColumn& column : kHoldingsColumns)
+        headings << QString::fromUtf8(column.heading);
+    m_holdingsList->setColumnCount(static_cast<int>(headings.size()));
+    m_holdingsList->setHeaderLabels(headings);
+    for (int i = 0; i < m_holdingsList->columnCount(); ++i)
+        m_holdingsList->headerItem()->setTextAlignment(i, Qt::AlignLeft | Qt::AlignVCenter);
+    int i = 0;
+    for (const HoldingsColumn& column : kHoldingsColumns)
+        m_holdingsList->header()->resizeSection(i++, column.width);
+}
+
+void CZalvoraDlg::OnSysCommand(unsigned id)
+{
+    if ((id & 0xFFF0u) == kIdmAboutBox) {
+        CAboutDlg about;
+        about.DoModal();
+        return;
+    }
+    CDialog::OnSysCommand(id);
+}
+
+void CZalvoraDlg::OnThrow()
+{
+    m_game.OnThrow();
+}
+
+void CZalvoraDlg::OnHoldingsClick()
+{
+    const int index = m_game.GetSelectedSquare();
+    if (index < 0)
+        return;  // no row: the buttons keep their states and the label
+    const ButtonStates states = m_game.ButtonRulesFor(static_cast<std::uint8_t>(index));
+    platform::SetWindowText(m_mortgageButton, QString::fromStdString(states.mortgageLabel));
+    m_sellButton->setEnabled(states.sell);
+    m_addShopButton->setEnabled(states.addShop);
+    m_removeShopButton->setEnabled(states.removeShop);
+}
+
+void CZalvoraDlg::OnSell()
+{
+    m_game.OnSell();
+}
+
+void CZalvoraDlg::OnMortgage()
+{
+    m_game.OnMortgage();
+}
+
+void CZalvoraDlg::OnAddShop()
+{
+    m_game.OnAddShop();
+}
+
+void CZalvoraDlg::OnRemoveShop()
+{
+    m_game.OnRemoveShop();
+}
+
+void CZalvoraDlg::OnSquareInfo(std::uint8_t index)
+{
+    CCompInfo info;
+    info.Fill(m_game.Square(index));
+    info.DoModal();
+}

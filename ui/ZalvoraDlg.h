@@ -1,0 +1,112 @@
+// CZalvoraDlg: the game's main window. It owns the controls, the board and the game, routes
+// the player's actions to the game, and is the game's view.
+#pragma once
+
+#include <QIcon>
+#include <array>
+#include <cstdint>
+
+#include "game/Game.h"
+#include "game/GameView.h"
+#include "game/Runtime.h"
+#include "platform/Dialog.h"
+
+class CChip;
+class CSystemMenu;
+class CFieldItem;
+class CStaticPicture;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+
+// The About entry of the system menu (IDM_ABOUTBOX).
+inline constexpr unsigned kIdmAboutBox = 0x0010;
+
+// Appends the About entry to a system menu: a separator and the text as command 16, neither of
+// them when the text is empty.
+void AppendAboutEntry(CSystemMenu& menu, const QString& text);
+
+class CZalvoraDlg : public CDialog, public GameView {
+    Q_OBJECT
+
+public:
+    // The board's size in pixels; the ring of squares lies at (3, 3) of the client area.
+    static constexpr int W = 470;
+    static constexpr int H = 470;
+
+    // runtime gives the dice and the clock (tests fix them); parent is normally none.
+    explicit CZalvoraDlg(Runtime& runtime = CRuntime(), QWidget* parent = nullptr);
+    ~CZalvoraDlg() override;
+
+    const Game& GetGame() const;
+
+    // GameView
+    void AddMessage(const std::string& line) override;
+    void UpdateMoneyLabels(const MoneyLabels& labels) override;
+    bool AskYesNo(const std::string& text, const std::string& caption, QuestionIcon icon) override;
+    void ShowNotice(const std::string& text, const std::string& caption, NoticeIcon icon) override;
+    void ShowDice(std::uint8_t first, std::uint8_t second) override;
+    void MoveChip(std::uint8_t from, std::uint8_t to) override;
+    void UpdateShopMarker(std::uint8_t index, int bitmap) override;
+    void HideShopMarker(std::uint8_t index) override;
+    void FillHoldingsList(const std::vector<HoldingsRow>& rows) override;
+    std::optional<std::string> SelectedRowText() const override;
+    Card ShowCard(const CardShowing& card) override;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+    void OnSysCommand(unsigned id) override;
+    // A minimised window shows icon 128: the desktop draws it from the window icon, so the
+    // platform's painting of the minimised window and its drag icon have nothing to do here.
+
+private:
+    void ConnectMessageMap();
+    void CreateHoldingsColumns();
+    void LayoutControls();
+    void CreateSquares();
+    static QImage SquareImage(std::uint8_t index);
+    void CreateChips(int player);
+    void CreateShopMarkers();
+
+    // Message handlers.
+    void OnThrow();
+    void OnHoldingsClick();
+    void OnSell();
+    void OnMortgage();
+    void OnAddShop();
+    void OnRemoveShop();
+    void OnSquareInfo(std::uint8_t index);
+
+    // The controls bound by the data exchange, in the order of binding.
+    QPushButton* m_sellButton = nullptr;
+    QPushButton* m_mortgageButton = nullptr;
+    QPushButton* m_removeShopButton = nullptr;
+    QPushButton* m_addShopButton = nullptr;
+    QTreeWidget* m_holdingsList = nullptr;
+    QLabel* m_cash2Label = nullptr;
+    QLabel* m_holdings2Label = nullptr;
+    QLabel* m_cash1Label = nullptr;
+    QLabel* m_holdings1Label = nullptr;
+    QGroupBox* m_player2Group = nullptr;
+    QGroupBox* m_player1Group = nullptr;
+    CStaticPicture* m_die2 = nullptr;
+    QGroupBox* m_turnGroup = nullptr;
+    CStaticPicture* m_die1 = nullptr;
+    QPushButton* m_throwButton = nullptr;
+    QListWidget* m_messageList = nullptr;
+
+    QIcon m_hIcon;
+
+    // The board: children of the window (the chips of their squares), created at start-up and
+    // destroyed with the window.
+    std::array<CFieldItem*, kSquareCount> m_squares{};
+    std::array<CChip*, kSquareCount> m_chips1{};
+    std::array<CChip*, kSquareCount> m_chips2{};
+    std::array<CStaticPicture*, kSquareCount> m_shopMarkers{};
+
+    // The rules and both players' state.
+    Game m_game;
+};

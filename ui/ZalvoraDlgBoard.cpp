@@ -1,0 +1,80 @@
+// CZalvoraDlg: creating the board's controls: the squares, both players' chips and the shop
+// markers.
+#include "ZalvoraDlg.h"
+
+#include "board/AccessibleNames.h"
+#include "board/BoardGeometry.h"
+#include "board/CChip.h"
+#include "board/CFieldItem.h"
+#include "platform/StaticPicture.h"
+#include "platform/WindowFrame.h"
+#include "platform/WindowProperties.h"
+#include "res/DialogTemplate.h"
+#include "res/Resources.h"
+
+namespace {
+
+constexpr int kMarkerBitmap = 164;  // no shops
+
+// What tells the two players' chips apart.
+struct ChipKind {
+    int player;
+    std::array<CChip*, kSquareCount> CZalvoraDlg::*chips;
+    int bitmap;
+};
+
+}  // namespace
+
+void CZalvoraDlg::CreateSquares()
+{
+    for (std::uint8_t i = 0; i < kSquareCount; ++i) {
+        auto* square = new CFieldItem(this, m_game.Square(i), i);
+        m_squares[i] = square;
+        platform::MoveWindow(square, SquareRect(i));
+        square->SetBitmap(SquareImage(i));
+        square->show();
+        connect(square, &CFieldItem::infoRequested, this, &CZalvoraDlg::OnSquareInfo);
+    }
+}
+
+QImage CZalvoraDlg::SquareImage(std::uint8_t index)
+{
+    return res::LoadBitmap(SquareBitmapNumber(index));
+}
+
+void CZalvoraDlg::CreateChips(int player)
+{
+    static const ChipKind kinds[] = {
+        {1, &CZalvoraDlg::m_chips1, 153},
+        {2, &CZalvoraDlg::m_chips2, 154},
+    };
+    const ChipKind& kind = kinds[player - 1];
+    auto& chips = this->*kind.chips;
+    for (std::uint8_t i = 0; i < kSquareCount; ++i) {
+        CFieldItem* square = m_squares[i];
+        auto* chip = new CChip(square, player, i);
+        chips[i] = chip;
+        platform::MoveWindow(chip, ChipRect(square->size(), i, player));
+        chip->SetBitmap(res::LoadBitmap(kind.bitmap));
+        chip->hide();
+    }
+    chips[0]->show();
+}
+
+void CZalvoraDlg::CreateShopMarkers()
+{
+    const QImage marker = res::LoadBitmap(kMarkerBitmap);
+    for (std::uint8_t i = 0; i < kSquareCount; ++i) {
+        if (!Game::IsPurchasable(i))
+            continue;
+        auto* picture = new CStaticPicture(this);
+        picture->setObjectName(QStringLiteral("marker%1").arg(i));
+        platform::SetDlgCtrlID(picture, kStaticId);
+        platform::SetWindowStyle(picture, style::SS_BITMAP | style::SS_CENTERIMAGE);
+        platform::MoveWindow(picture, ShopMarkerRect(i));
+        picture->SetBitmap(marker);
+        picture->setAccessibleName(ShopMarkerAccessibleName(kMarkerBitmap));
+        picture->hide();
+        m_shopMarkers[i] = picture;
+    }
+}

@@ -1,0 +1,120 @@
+// CZalvoraDlg as the game's view: the log, the money labels, the message boxes, the dice, the
+// chips, the shop markers, the holdings list and the cards.
+#include "ZalvoraDlg.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include "Fortune.h"
+#include "Lottery.h"
+#include "board/AccessibleNames.h"
+#include "board/BoardGeometry.h"
+#include "board/CChip.h"
+#include "game/Texts.h"
+#include "platform/MessageBox.h"
+#include "platform/StaticPicture.h"
+#include "platform/WindowProperties.h"
+#include "res/Resources.h"
+
+namespace {
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+void ShowDie(CStaticPicture* die, std::uint8_t face)
+{
+    die->SetBitmap(res::LoadBitmap(DieBitmapNumber(face)));
+    die->setAccessibleName(DieAccessibleName(face));
+}
+
+}  // namespace
+
+void CZalvoraDlg::AddMessage(const std::string& line)
+{
+    m_messageList->addItem(FromUtf8(line));
+    // The newest line becomes the current one and is scrolled into view.
+    const int last = m_messageList->count() - 1;
+    m_messageList->setCurrentRow(last);
+    m_messageList->scrollToItem(m_messageList->item(last));
+}
+
+void CZalvoraDlg::UpdateMoneyLabels(const MoneyLabels& labels)
+{
+    platform::SetWindowText(m_cash1Label, FromUtf8(labels.cash1));
+    platform::SetWindowText(m_holdings1Label, FromUtf8(labels.holdings1));
+    platform::SetWindowText(m_cash2Label, FromUtf8(labels.cash2));
+    platform::SetWindowText(m_holdings2Label, FromUtf8(labels.holdings2));
+}
+
+bool CZalvoraDlg::AskYesNo(const std::string& text, const std::string& caption, QuestionIcon icon)
+{
+    const unsigned type = platform::kMbYesNo | (icon == QuestionIcon::Question ? platform::kMbIconQuestion : 0u);
+    return platform::MessageBox(this, FromUtf8(text), FromUtf8(caption), type) == platform::kIdYes;
+}
+
+void CZalvoraDlg::ShowNotice(const std::string& text, const std::string& caption, NoticeIcon icon)
+{
+    const unsigned type = platform::kMbOk | (icon == NoticeIcon::Exclamation ? platform::kMbIconExclamation : 0u);
+    platform::MessageBox(this, FromUtf8(text), FromUtf8(caption), type);
+}
+
+void CZalvoraDlg::ShowDice(std::uint8_t first, std::uint8_t second)
+{
+    ShowDie(m_die1, first);
+    ShowDie(m_die2, second);
+}
+
+void CZalvoraDlg::MoveChip(std::uint8_t from, std::uint8_t to)
+{
+    m_chips1[from]->hide();
+    m_chips1[to]->show();
+}
+
+void CZalvoraDlg::UpdateShopMarker(std::uint8_t index, int bitmap)
+{
+    CStaticPicture* marker = m_shopMarkers[index];
+    marker->SetBitmap(res::LoadBitmap(bitmap));
+    marker->setAccessibleName(ShopMarkerAccessibleName(bitmap));
+    marker->show();
+}
+
+void CZalvoraDlg::HideShopMarker(std::uint8_t index)
+{
+    m_shopMarkers[index]->hide();
+}
+
+void CZalvoraDlg::FillHoldingsList(const std::vector<HoldingsRow>& rows)
+{
+    m_holdingsList->clear();
+    for (const HoldingsRow& row : rows) {
+        new QTreeWidgetItem(m_holdingsList, QStringList{FromUtf8(row.product), FromUtf8(row.shops),
+                                                        FromUtf8(row.price), FromUtf8(row.income)});
+    }
+    m_holdingsList->clearSelection();
+}
+
+std::optional<std::string> CZalvoraDlg::SelectedRowText() const
+{
+    const QList<QTreeWidgetItem*> selected = m_holdingsList->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return selected.first()->text(0).toStdString();
+}
+
+Card CZalvoraDlg::ShowCard(const CardShowing& card)
+{
+    // The card dialogs draw in their initialisation; the caption tells which one to open.
+    if (card.caption == kFortuneCaption) {
+        CFortune fortune(card.draw);
+        fortune.m_header = FromUtf8(card.header);
+        fortune.DoModal();
+        return fortune.DrawnCard();
+    }
+    CLottery lottery(card.draw);
+    lottery.m_header = FromUtf8(card.header);
+    lottery.DoModal();
+    return lottery.DrawnCard();
+}
