@@ -31,5 +31,9 @@ test: build build-asan
 test-asan: build-asan
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# One PNG of every picture at 1x and enlarged, labelled with its number.
+contact-sheet: build
+	cmake --build $(BUILD) --target contact-sheet
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -79,7 +79,7 @@ TEST(AboutDlgTest, ShowsNameNoticeIconAndVersion)
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->text(), QStringLiteral("угу"));
         EXPECT_TRUE(ok->isDefault());
-        EXPECT_TRUE(ok->hasFocus());
+        EXPECT_EQ(shown.focusWidget(), ok);
         CloseDialog(shown, CloseWay::Button);
     });
     EXPECT_TRUE(firstPaint.m_painted);

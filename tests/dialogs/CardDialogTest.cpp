@@ -74,7 +74,7 @@ TEST_P(CardDialogShowTest, ShowsCaptionHeaderAndTheCardDrawnAsItOpens)
         auto* ok = qobject_cast<QPushButton*>(shown.GetDlgItem(platform::kIdOk));
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->text(), QStringLiteral("угу"));
-        EXPECT_TRUE(ok->hasFocus());
+        EXPECT_EQ(shown.focusWidget(), ok);
         CloseDialog(shown, CloseWay::Button);
     });
     EXPECT_EQ(draws, 1);

@@ -77,7 +77,7 @@ TEST_P(CompInfoTest, ShowsTheSquare)
         EXPECT_EQ(Shown(shown, idc::kMortgaged), QStringLiteral("Заложено"));
         auto* ok = qobject_cast<QPushButton*>(shown.GetDlgItem(platform::kIdOk));
         ASSERT_NE(ok, nullptr);
-        EXPECT_TRUE(ok->hasFocus());
+        EXPECT_EQ(shown.focusWidget(), ok);
         CloseDialog(shown, CloseWay::Button);
     });
     // Only a display: the square is as it was.

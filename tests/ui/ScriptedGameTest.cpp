@@ -1,7 +1,10 @@
 // A game played through the window's own controls with fixed dice: three throws with two
 // purchases and one refusal, then building, demolishing, mortgaging and selling on one product.
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"

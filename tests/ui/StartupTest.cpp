@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
 #include "QtPrinting.h"
+#include "board/CChip.h"
 #include "board/CFieldItem.h"
 #include "platform/StaticPicture.h"
 #include "platform/SystemMenu.h"
