@@ -39,6 +39,16 @@ constexpr OpenerExit kOpenerExits[] = {
     {4, kSeErrNoAssoc},       // the action failed: no handler took the target
 };
 
+// The shell's result for an exit code of xdg-open.
+std::intptr_t OpenerResult(int exitCode)
+{
+    for (const OpenerExit& exit : kOpenerExits) {
+        if (exit.exitCode == exitCode)
+            return exit.result;
+    }
+    return kSeErrAssocIncomplete;  // the handler broke off in a way of its own
+}
+
 bool EqualsNoCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size()
@@ -99,15 +109,6 @@ std::intptr_t MissingProgramResult(const QString& program)
 }
 
 }  // namespace
-
-std::intptr_t ShellDesktop::OpenerResult(int exitCode)
-{
-    for (const OpenerExit& exit : kOpenerExits) {
-        if (exit.exitCode == exitCode)
-            return exit.result;
-    }
-    return kSeErrAssocIncomplete;  // the handler broke off in a way of its own
-}
 
 std::intptr_t ShellDesktop::ShellExecuteOpen(const std::string& target, int /*showCommand*/)
 {

@@ -15,9 +15,6 @@ public:
     std::intptr_t ShellExecuteOpen(const std::string& target, int showCommand) override;
     long RegQueryDefault(const std::string& subkey, std::string& value) override;
     std::intptr_t WinExec(const std::string& commandLine, int showCommand) override;
-
-    // The shell's result for an exit code of xdg-open.
-    static std::intptr_t OpenerResult(int exitCode);
 };
 
 }  // namespace platform

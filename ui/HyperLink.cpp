@@ -332,8 +332,8 @@ void CHyperLink::LoadHandCursor()
 
 void CHyperLink::ReportOpenError(std::int32_t code)
 {
-    platform::MessageBox(window(), QString::fromStdString(OpenErrorMessage(code)),
-                         QApplication::applicationName(), platform::kMbOk | platform::kMbIconExclamation);
+    platform::AfxMessageBox(QString::fromStdString(OpenErrorMessage(code)),
+                            platform::kMbOk | platform::kMbIconExclamation);
 }
 
 void CHyperLink::ShowCursor()

@@ -108,9 +108,13 @@ TEST_F(WindowBehaviourTest, TheAboutEntryOpensTheAboutBox)
 
 TEST_F(WindowBehaviourTest, MinimisingFromTheSystemMenuMinimisesTheWindow)
 {
-    m_dialog.GetSystemMenu()->FindCommand(platform::kScMinimize)->trigger();
+    CSystemMenu& menu = *m_dialog.GetSystemMenu();
+    // Each choice is made from the opened menu, which greys out what does not apply.
+    emit menu.aboutToShow();
+    menu.FindCommand(platform::kScMinimize)->trigger();
     EXPECT_TRUE(m_dialog.isMinimized());
-    m_dialog.GetSystemMenu()->FindCommand(platform::kScRestore)->trigger();
+    emit menu.aboutToShow();
+    menu.FindCommand(platform::kScRestore)->trigger();
     EXPECT_FALSE(m_dialog.isMinimized());
 }
 
