@@ -17,7 +17,8 @@ MainWindowFixture::MainWindowFixture()
     platform::SetMainWindow(&m_dialog);
     EXPECT_TRUE(m_dialog.Create());
     m_dialog.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_dialog));
+    m_dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
 }
 
 MainWindowFixture::~MainWindowFixture()

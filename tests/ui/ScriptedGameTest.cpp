@@ -1,6 +1,5 @@
 // A game played through the window's own controls with fixed dice: three throws with two
 // purchases and one refusal, then building, demolishing, mortgaging and selling on one product.
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -164,12 +163,12 @@ TEST_F(ScriptedGameTest, ButtonsFollowTheKeyboardAndIgnoreALostSelection)
     ClickHoldingsRow(QStringLiteral("Горячая линия"));
     Act([this] { ClickButton(1024); });  // mortgaged: the label stays "Заложить"
 
-    // End selects the last row, Up the one above it, the mortgaged square.
-    Holdings()->setFocus();
-    QTest::qWait(10);
-    fprintf(stderr, "before cur %s focus %s enabled %d\n", Holdings()->currentItem() ? qPrintable(Holdings()->currentItem()->text(0)) : "-", QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "-", Holdings()->isEnabled());
+    // Tabbing into the list makes its first row current; End selects the last row, Up the one
+    // above it, the mortgaged square.
+    m_dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    Holdings()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Holdings(), Qt::Key_End);
-    fprintf(stderr, "current %p rows %d cur %s\n", (void*)Holdings()->currentItem(), Holdings()->topLevelItemCount(), Holdings()->currentItem() ? qPrintable(Holdings()->currentItem()->text(0)) : "-");
     ASSERT_EQ(Holdings()->selectedItems().size(), 1);
     ASSERT_EQ(Holdings()->selectedItems()[0]->text(0), QStringLiteral("Сервис-центр"));
     ExpectButtons(true, true, false, "Заложить");
