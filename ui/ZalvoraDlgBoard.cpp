@@ -6,6 +6,7 @@
 #include "board/BoardGeometry.h"
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
+#include "game/Format.h"
 #include "platform/StaticPicture.h"
 #include "platform/WindowFrame.h"
 #include "platform/WindowProperties.h"
@@ -68,7 +69,7 @@ void CZalvoraDlg::CreateShopMarkers()
         if (!Game::IsPurchasable(i))
             continue;
         auto* picture = new CStaticPicture(this);
-        picture->setObjectName(QStringLiteral("marker%1").arg(i));
+        picture->setObjectName(QString::fromStdString(Format("marker%d", i)));
         platform::SetDlgCtrlID(picture, kStaticId);
         platform::SetWindowStyle(picture, style::SS_BITMAP | style::SS_CENTERIMAGE);
         platform::MoveWindow(picture, ShopMarkerRect(i));

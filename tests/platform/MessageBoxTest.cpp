@@ -57,7 +57,8 @@ TEST(MessageBoxTest, ClosingWithoutChoosingIsNoOrOk)
 {
     const std::pair<unsigned, int> cases[] = {{0x04, platform::kIdNo}, {0x24, platform::kIdNo}, {0x00, platform::kIdOk}};
     QWidget owner;
-    for (const auto& [type, expected] : cases) {
+    for (const auto& [boxType, expected] : cases) {
+        const unsigned type = boxType;
         for (const ModalScript::Answer& close : {ModalScript::Key(Qt::Key_Escape), ModalScript::CloseBox()}) {
             ModalScript script;
             script.Then(close);

@@ -149,7 +149,7 @@ TEST(SystemMenuTest, ARightClickOnTheDialogsGroundOpensItButNotOnAControl)
     main.resize(800, 600);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    auto rightClick = [&main](QWidget* target, QPoint at) {
+    auto rightClick = [](QWidget* target, QPoint at) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
         QApplication::sendEvent(target, &event);
     };

@@ -1,0 +1,64 @@
+// The rules soak's target: each action as the window's handler for it calls the rules.
+#include "RulesTarget.h"
+
+#include "SoakGame.h"
+
+RulesTarget::RulesTarget(std::uint64_t seed, RandomPlayer& player)
+    : m_runtime(SoakStartTime(seed)), m_view(player), m_game(m_view, m_runtime)
+{
+    m_game.InitSquareTable();
+    m_game.SetStartState();
+    m_game.SeedRandom();
+    m_game.UpdateMoneyLabels();
+}
+
+int RulesTarget::Perform(const SoakAction& action)
+{
+    // A disabled button takes no click.
+    const ButtonStates& buttons = m_view.Buttons();
+    switch (action.kind) {
+    case ActionKind::Throw: m_game.OnThrow(); break;
+    case ActionKind::ClickRow:
+        m_view.SelectRow(static_cast<std::size_t>(action.arg));
+        OnHoldingsClick();
+        break;
+    case ActionKind::ClickListSpace:
+        m_view.ClearSelection();
+        OnHoldingsClick();
+        break;
+    case ActionKind::Sell:
+        if (buttons.sell)
+            m_game.OnSell();
+        break;
+    case ActionKind::Mortgage: m_game.OnMortgage(); break;
+    case ActionKind::AddShop:
+        if (buttons.addShop)
+            m_game.OnAddShop();
+        break;
+    case ActionKind::RemoveShop:
+        if (buttons.removeShop)
+            m_game.OnRemoveShop();
+        break;
+    case ActionKind::ListKey:
+    case ActionKind::ClickSquare:
+        break;  // only the window has a keyboard and board squares to click
+    }
+    return m_view.SelectedRow();
+}
+
+std::vector<Interaction> RulesTarget::TakeInteractions()
+{
+    return m_view.TakeInteractions();
+}
+
+const Screen& RulesTarget::Look(std::size_t /*logFrom*/)
+{
+    return m_view.Look();
+}
+
+void RulesTarget::OnHoldingsClick()
+{
+    const int index = m_game.GetSelectedSquare();
+    if (index >= 0)
+        m_view.SetButtons(m_game.ButtonRulesFor(static_cast<std::uint8_t>(index)));
+}

@@ -1,0 +1,32 @@
+// The rules soak's target: a started game over the rules view, driven as the window drives it.
+#pragma once
+
+#include <cstdint>
+
+#include "RulesView.h"
+#include "SoakRuntime.h"
+#include "SoakTarget.h"
+#include "game/Game.h"
+
+class RandomPlayer;
+
+class RulesTarget final : public SoakTarget {
+public:
+    // Starts the game as the main window's initialisation does.
+    RulesTarget(std::uint64_t seed, RandomPlayer& player);
+
+    bool StartsWithHintLine() const override { return false; }
+    int Perform(const SoakAction& action) override;
+    std::vector<Interaction> TakeInteractions() override;
+    const Screen& Look(std::size_t logFrom) override;
+    const Game& GetGame() const override { return m_game; }
+    SoakRuntime& GetRuntime() override { return m_runtime; }
+
+private:
+    // What the window's click handler does: the buttons follow the selected row, if any.
+    void OnHoldingsClick();
+
+    SoakRuntime m_runtime;
+    RulesView m_view;
+    Game m_game;
+};
