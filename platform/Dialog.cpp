@@ -34,7 +34,7 @@ bool HasDefaultButton(const DialogTemplate& dialog)
 }  // namespace
 
 CDialog::CDialog(int templateId, QWidget* parent)
-    : QDialog(nullptr)
+    : QDialog(parent)
     , m_template(LoadDialogTemplate(templateId))
     , m_owner(parent)
 {

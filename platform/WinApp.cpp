@@ -1,8 +1,6 @@
 // The application object's start.
 #include "WinApp.h"
 
-#include "res/Resources.h"
-
 CWinApp::CWinApp(const char* appName)
     : m_pszAppName(appName)
 {
@@ -21,11 +19,6 @@ int CWinApp::WinMain(int& argc, char** argv)
 int CWinApp::ExitInstance()
 {
     return 0;
-}
-
-QIcon CWinApp::LoadIcon(int id) const
-{
-    return res::LoadIcon(id);
 }
 
 int& CWinApp::ArgumentCount()

@@ -2,11 +2,6 @@
 // from it; main hands it the command line and it runs the program's InitInstance.
 #pragma once
 
-#include <QIcon>
-#include <QString>
-
-class QWidget;
-
 class CWinApp {
 public:
     // appName is the name of the program, the caption of its own message boxes.
@@ -24,9 +19,6 @@ public:
     // message loop of the application's own; then the process ends.
     virtual bool InitInstance() = 0;
     virtual int ExitInstance();
-
-    // Icon group id from the program's resources.
-    QIcon LoadIcon(int id) const;
 
     const char* const m_pszAppName;
 

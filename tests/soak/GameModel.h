@@ -78,6 +78,8 @@ public:
     // The bitmap of the square's visible shop marker, or 0 while it is hidden.
     int MarkerBitmap(int index) const;
     const ButtonStates& Buttons() const { return m_buttons; }
+    // The button states that a click on the square's row gives.
+    ButtonStates RulesFor(int index) const;
     std::optional<int> Selected() const { return m_selected; }
     std::pair<int, int> Dice() const { return m_dice; }
     const std::vector<std::string>& Log() const { return m_log; }
@@ -92,7 +94,6 @@ private:
     void DrawLottery(ActionReplay& replay);
     void OfferPurchase(ActionReplay& replay);
     bool OwnsWholeGroup(int index) const;
-    ButtonStates RulesFor(int index) const;
     // Any change to an owned square rebuilds the list, which leaves no row selected.
     void RefillList();
     std::vector<HoldingsRow> ListRows() const;

@@ -2,6 +2,7 @@
 #include "RandomPlayer.h"
 
 #include <numeric>
+#include <vector>
 
 #include "GameModel.h"
 #include "game/Texts.h"
@@ -11,6 +12,7 @@ namespace {
 struct Temperament {
     double buyChance;
     double jailPayChance;
+    double builderChance;
     // Weights of the actions, in the order of ActionKind.
     std::array<int, 9> weights;
 };
@@ -18,9 +20,9 @@ struct Temperament {
 // A builder spends on shops and runs into debt, a trader mortgages and sells, a wanderer
 // mostly throws and looks at squares.
 constexpr Temperament kTemperaments[] = {
-    {0.95, 0.3, {30, 22, 2, 5, 3, 6, 25, 4, 5}},
-    {0.75, 0.6, {35, 20, 3, 5, 10, 12, 8, 6, 5}},
-    {0.55, 0.8, {50, 12, 4, 4, 4, 6, 8, 4, 8}},
+    {0.95, 0.3, 0.8, {30, 22, 2, 5, 3, 6, 25, 4, 5}},
+    {0.75, 0.6, 0.3, {35, 20, 3, 5, 10, 12, 8, 6, 5}},
+    {0.55, 0.8, 0.0, {50, 12, 4, 4, 4, 6, 8, 4, 8}},
 };
 
 }  // namespace
@@ -30,6 +32,7 @@ RandomPlayer::RandomPlayer(std::uint64_t seed, bool inWindow) : m_random(seed)
     const Temperament& temperament = kTemperaments[seed % std::size(kTemperaments)];
     m_buyChance = temperament.buyChance;
     m_jailPayChance = temperament.jailPayChance;
+    m_builderChance = temperament.builderChance;
     m_weights = temperament.weights;
     if (!inWindow) {
         m_weights[static_cast<int>(ActionKind::ListKey)] = 0;
@@ -54,13 +57,24 @@ SoakAction RandomPlayer::NextAction(const GameModel& model)
     while (pick >= weights[kind])
         pick -= weights[kind++];
     SoakAction action{static_cast<ActionKind>(kind), 0};
-    const int rows = static_cast<int>(model.OwnedSquares().size());
+    const std::vector<int> owned = model.OwnedSquares();
+    const int rows = static_cast<int>(owned.size());
     switch (action.kind) {
     case ActionKind::ClickRow:
-        if (rows == 0)
+        if (rows == 0) {
             action.kind = ActionKind::ClickListSpace;
-        else
-            action.arg = Pick(rows);
+            break;
+        }
+        action.arg = Pick(rows);
+        if (Chance(m_builderChance)) {
+            std::vector<int> buildable;
+            for (int row = 0; row < rows; ++row) {
+                if (model.RulesFor(owned[static_cast<std::size_t>(row)]).addShop)
+                    buildable.push_back(row);
+            }
+            if (!buildable.empty())
+                action.arg = buildable[static_cast<std::size_t>(Pick(static_cast<int>(buildable.size())))];
+        }
         break;
     case ActionKind::ListKey: action.arg = Pick(4); break;
     case ActionKind::ClickSquare: action.arg = Pick(40); break;

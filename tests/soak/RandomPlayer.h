@@ -34,6 +34,8 @@ private:
     // and how often it takes each action.
     double m_buyChance = 0.8;
     double m_jailPayChance = 0.5;
+    // How often it picks a row on which a shop can be built, rather than any row.
+    double m_builderChance = 0;
     std::array<int, 9> m_weights{};
     // A player who has just picked a row mostly goes on to press one of the buttons.
     bool m_rowPicked = false;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "CrashNote.h"
 #include "RandomPlayer.h"
 #include "RulesTarget.h"
 #include "SoakCoverage.h"
@@ -28,9 +29,9 @@ TEST(RulesSoak, EveryActionOfEveryGameKeepsTheBooks)
 {
     const SoakSettings settings = RulesSettings();
     ASSERT_TRUE(settings.error.empty()) << settings.error;
+    crash_note::Install();
     const auto started = std::chrono::steady_clock::now();
-    const auto deadline =
-        started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(settings.seconds));
+    const auto deadline = SoakDeadline(settings);
     Coverage reached;
     long games = 0;
     long actions = 0;
@@ -42,7 +43,7 @@ TEST(RulesSoak, EveryActionOfEveryGameKeepsTheBooks)
         ASSERT_TRUE(outcome.failure.empty()) << outcome.failure;
         ++games;
         actions += outcome.actions;
-        if (std::chrono::steady_clock::now() > deadline)
+        if (deadline && std::chrono::steady_clock::now() > *deadline)
             break;
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "ActionReplay.h"
+#include "CrashNote.h"
 #include "RandomPlayer.h"
 #include "ScreenCheck.h"
 #include "SoakTarget.h"
@@ -115,7 +116,8 @@ std::time_t SoakStartTime(std::uint64_t seed)
 }
 
 SoakOutcome PlaySoakGame(const char* soak, SoakTarget& target, RandomPlayer& player, std::uint64_t seed,
-                         long actions, std::chrono::steady_clock::time_point deadline, Coverage& reached)
+                         long actions, std::optional<std::chrono::steady_clock::time_point> deadline,
+                         Coverage& reached)
 {
     GameModel model(NamesOf(target.GetGame()), target.StartsWithHintLine());
     std::size_t logChecked = 0;
@@ -134,10 +136,11 @@ SoakOutcome PlaySoakGame(const char* soak, SoakTarget& target, RandomPlayer& pla
     }
 
     for (long index = 0; index < actions; ++index) {
-        if (std::chrono::steady_clock::now() > deadline)
+        if (deadline && std::chrono::steady_clock::now() > *deadline)
             break;
         const SoakAction action = player.NextAction(model);
         target.GetRuntime().AdvanceClock(player.ClockStep());
+        crash_note::Set(soak, seed, index + 1, action);
         const int selectedRow = target.Perform(action);
         outcome.actions = index + 1;
         ActionReplay replay(target.TakeInteractions(), target.GetRuntime().TakeDraws(), target.GetRuntime().Time());
@@ -152,6 +155,7 @@ SoakOutcome PlaySoakGame(const char* soak, SoakTarget& target, RandomPlayer& pla
         if (trail.size() > kTrailLength)
             trail.pop_front();
     }
+    crash_note::Clear();
     for (const auto& [what, count] : model.Reached())
         reached[what] += count;
     return outcome;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "GameModel.h"
@@ -21,9 +22,11 @@ struct SoakOutcome {
     std::string failure;
 };
 
-// Plays up to `actions` actions (fewer once the deadline has passed) on a target that has just
+// Plays up to `actions` actions (fewer once a deadline has passed) on a target that has just
 // started, checking after the start and after every action that the game's state and the screen
-// agree with the model. Adds what the game reached to `reached`. soak names the soak ("rules",
+// agree with the model. Adds what the game reached to `reached`. Should the process die during an
+// action, the crash note (crash_note::Install) names it. soak names the soak ("rules",
 // "window") in the report.
 SoakOutcome PlaySoakGame(const char* soak, SoakTarget& target, RandomPlayer& player, std::uint64_t seed,
-                         long actions, std::chrono::steady_clock::time_point deadline, Coverage& reached);
+                         long actions, std::optional<std::chrono::steady_clock::time_point> deadline,
+                         Coverage& reached);

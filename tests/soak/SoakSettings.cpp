@@ -41,8 +41,19 @@ SoakSettings ReadSoakSettings(SoakSettings defaults)
     return settings;
 }
 
+std::optional<std::chrono::steady_clock::time_point> SoakDeadline(const SoakSettings& settings)
+{
+    if (settings.seconds <= 0)
+        return std::nullopt;
+    return std::chrono::steady_clock::now() +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(settings.seconds));
+}
+
 std::string DescribeSettings(const SoakSettings& settings)
 {
-    return "seed " + std::to_string(settings.seed) + ", " + std::to_string(settings.games) + " game(s) of up to " +
-           std::to_string(settings.actions) + " actions, at most " + std::to_string(settings.seconds) + " s";
+    std::string text = "seed " + std::to_string(settings.seed) + ", " + std::to_string(settings.games) +
+                       " game(s) of up to " + std::to_string(settings.actions) + " actions";
+    if (settings.seconds > 0)
+        text += ", for at most " + std::to_string(settings.seconds) + " s";
+    return text;
 }
