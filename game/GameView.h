@@ -32,9 +32,13 @@ struct HoldingsRow {
 enum class QuestionIcon { None, Question };
 enum class NoticeIcon { None, Exclamation };
 
-// A card to show. The dialog draws the card when it opens, by calling draw, shows the caption,
-// the header and the card's text, and gives the card drawn back when the player closes it.
+enum class CardKind { Fortune, Lottery };
+
+// A card to show. The dialog of its kind draws the card when it opens, by calling draw, shows
+// the caption, the header and the card's text, and gives the card drawn back when the player
+// closes it.
 struct CardShowing {
+    CardKind kind;
     std::string caption;
     std::string header;
     std::function<Card()> draw;

@@ -6,12 +6,11 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
-#include "Fortune.h"
-#include "Lottery.h"
+#include "ui/Fortune.h"
+#include "ui/Lottery.h"
 #include "board/AccessibleNames.h"
 #include "board/BoardGeometry.h"
 #include "board/CChip.h"
-#include "game/Texts.h"
 #include "platform/MessageBox.h"
 #include "platform/StaticPicture.h"
 #include "platform/WindowProperties.h"
@@ -106,8 +105,8 @@ std::optional<std::string> CZalvoraDlg::SelectedRowText() const
 
 Card CZalvoraDlg::ShowCard(const CardShowing& card)
 {
-    // The card dialogs draw in their initialisation; the caption tells which one to open.
-    if (card.caption == kFortuneCaption) {
+    // The card dialogs draw in their initialisation.
+    if (card.kind == CardKind::Fortune) {
         CFortune fortune(card.draw);
         fortune.m_header = FromUtf8(card.header);
         fortune.DoModal();

@@ -23,7 +23,7 @@
 
 namespace {
 
-enum class Kind { Fortune, Lottery };
+using Kind = CardKind;
 
 std::unique_ptr<CCardDialog> MakeDialog(Kind kind, std::function<Card()> draw)
 {
@@ -129,7 +129,7 @@ public:
 
     Card ShowCard(const CardShowing& card) override
     {
-        auto dialog = MakeDialog(card.caption == kFortuneCaption ? Kind::Fortune : Kind::Lottery, card.draw);
+        auto dialog = MakeDialog(card.kind, card.draw);
         dialog->m_header = QString::fromStdString(card.header);
         RunModal(*dialog, [this](CDialog& shown) {
             m_shownText = CardText(shown)->toPlainText().toStdString();
