@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build build-asan run test test-asan soak bench contact-sheet clean
+.PHONY: all deps build build-asan run test test-asan soak bench contact-sheet package clean
 
 all: build
 
@@ -34,6 +34,10 @@ test-asan: build-asan
 # One PNG of every picture at 1x and enlarged, labelled with its number.
 contact-sheet: build
 	cmake --build $(BUILD) --target contact-sheet
+
+# The Debian package, zalvora_<version>_<arch>.deb, in the build directory.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
