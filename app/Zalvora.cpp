@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QGuiApplication>
 
 #include "platform/Look.h"
 #include "platform/MainWindow.h"
@@ -28,6 +29,8 @@ bool CZalvoraApp::InitInstance()
 {
     QApplication application(ArgumentCount(), Arguments());
     QApplication::setApplicationName(QString::fromUtf8(m_pszAppName));
+    // Wayland matches the window to the desktop entry, and so to its icon, by this id alone.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZALVORA_APP_ID));
     // The desktop's part: its dialog font and its language for the standard buttons.
     platform::LoadDialogFont();
     platform::LoadQtTranslations();

@@ -1,11 +1,14 @@
 // The dialog platform's command numbers: dialog results, message box answers, system commands.
 #pragma once
 
+#include "res/DialogTemplate.h"
+
 namespace platform {
 
-// Dialog results and the buttons that closed a message box.
-inline constexpr int kIdOk = 1;
-inline constexpr int kIdCancel = 2;
+// Dialog results and the buttons that closed a message box. OK and Cancel are also the ids of
+// those buttons in the templates, which is where they are numbered.
+using ::kIdCancel;
+using ::kIdOk;
 inline constexpr int kIdYes = 6;
 inline constexpr int kIdNo = 7;
 

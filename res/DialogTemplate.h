@@ -75,7 +75,11 @@ struct DialogTemplate {
     std::vector<DialogControl> controls;  // in template order, which is the tab order
 };
 
+// The platform's own control ids that templates use: the unnamed statics, and the OK and
+// Cancel buttons, whose ids are also the results they end their dialog with.
 inline constexpr int kStaticId = 0xFFFF;
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
 
 // The template with the given number, or null.
 const DialogTemplate* LoadDialogTemplate(int number);

@@ -19,7 +19,7 @@ DialogTemplate CardDialog(int number, const char* caption)
         WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
         0,
         {
-            {1, ControlKind::PushButton, "угу", 129, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+            {kIdOk, ControlKind::PushButton, "угу", 129, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
             {idc::kCardHeader, ControlKind::Static, "Static", 7, 10, 116, 8, SS_LEFT | WS_GROUP},
             {idc::kCardText, ControlKind::Edit, "", 7, 24, 172, 64,
              ES_MULTILINE | ES_CENTER | ES_READONLY | ES_AUTOVSCROLL | WS_BORDER | WS_TABSTOP,

@@ -17,7 +17,7 @@ const DialogTemplate& CompInfo()
         WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
         0,
         {
-            {1, ControlKind::PushButton, "угу", 197, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+            {kIdOk, ControlKind::PushButton, "угу", 197, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
             {kStaticId, ControlKind::Static, "Название продукта:", 15, 31, 88, 8, SS_LEFT},
             {kStaticId, ControlKind::Static, "Компания:", 15, 43, 88, 8, SS_LEFT},
             {kStaticId, ControlKind::Static, "Владелец:", 15, 55, 88, 8, SS_LEFT},

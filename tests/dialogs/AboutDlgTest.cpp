@@ -11,7 +11,8 @@
 #include <string>
 
 #include "FakeShell.h"
-#include "ModalDriver.h"
+#include "CloseWay.h"
+#include "ModalScript.h"
 #include "platform/StaticPicture.h"
 #include "platform/WindowProperties.h"
 #include "res/DialogTemplate.h"
@@ -62,7 +63,9 @@ TEST(AboutDlgTest, ShowsNameNoticeIconAndVersion)
     ASSERT_NE(version, nullptr);
     FirstPaintText firstPaint(version);
 
-    RunModal(dialog, [&](CDialog& shown) {
+    ModalScript script;
+    script.Then([&](QWidget*) {
+        CDialog& shown = dialog;
         QTest::qWait(50);
         EXPECT_EQ(shown.windowTitle(), QStringLiteral("Об игре..."));
         const std::vector<QString> texts = StaticTexts(shown);
@@ -80,8 +83,9 @@ TEST(AboutDlgTest, ShowsNameNoticeIconAndVersion)
         EXPECT_EQ(ok->text(), QStringLiteral("угу"));
         EXPECT_TRUE(ok->isDefault());
         EXPECT_EQ(shown.focusWidget(), ok);
-        CloseDialog(shown, CloseWay::Button);
+        CloseBy(CloseWay::Button)(&shown);
     });
+    script.RunModal(dialog);
     EXPECT_TRUE(firstPaint.m_painted);
     EXPECT_EQ(firstPaint.m_text, QStringLiteral("версия 1.0"));
 }
@@ -89,7 +93,9 @@ TEST(AboutDlgTest, ShowsNameNoticeIconAndVersion)
 TEST(AboutDlgTest, LinksShowTheirAddressesAndOpenTheirTargets)
 {
     CAboutDlg dialog;
-    RunModal(dialog, [&](CDialog& shown) {
+    ModalScript script;
+    script.Then([&](QWidget*) {
+        CDialog& shown = dialog;
         const std::string email = about::kEmail;
         CHyperLink& mail = dialog.m_mailLink;
         CHyperLink& home = dialog.m_homePageLink;
@@ -112,8 +118,9 @@ TEST(AboutDlgTest, LinksShowTheirAddressesAndOpenTheirTargets)
         QApplication::sendEvent(&mail, &help);
         EXPECT_EQ(QToolTip::text().toStdString(), "mailto:" + email);
         QToolTip::hideText();
-        CloseDialog(shown, CloseWay::Escape);
+        CloseBy(CloseWay::Escape)(&shown);
     });
+    script.RunModal(dialog);
 }
 
 TEST(AboutDlgTest, ReopenedBoxShowsBothLinksUnvisited)
@@ -121,7 +128,8 @@ TEST(AboutDlgTest, ReopenedBoxShowsBothLinksUnvisited)
     FakeShell shell;
     {
         CAboutDlg first;
-        RunModal(first, [&](CDialog& shown) {
+        ModalScript script;
+        script.Then([&](QWidget* shown) {
             QTest::mouseClick(&first.m_mailLink, Qt::LeftButton, {}, QPoint(2, 2));
             // The pointer goes over to the other link: the first move after a click takes the
             // hover (and the capture) back, the next one off the link gives them up.
@@ -131,19 +139,22 @@ TEST(AboutDlgTest, ReopenedBoxShowsBothLinksUnvisited)
             QTest::mouseClick(&first.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
             EXPECT_TRUE(first.m_mailLink.GetVisited());
             EXPECT_TRUE(first.m_homePageLink.GetVisited());
-            CloseDialog(shown, CloseWay::Button);
+            CloseBy(CloseWay::Button)(shown);
         });
+        script.RunModal(first);
     }
     EXPECT_EQ(shell.m_calls, (std::vector<std::string>{std::string("open mailto:") + about::kEmail,
                                                        std::string("open ") + about::kHomePage}));
     CAboutDlg second;
-    RunModal(second, [&](CDialog& shown) {
+    ModalScript script;
+    script.Then([&](QWidget* shown) {
         EXPECT_FALSE(second.m_mailLink.GetVisited());
         EXPECT_FALSE(second.m_homePageLink.GetVisited());
         EXPECT_EQ(second.m_mailLink.OnCtlColor(), kLink);
         EXPECT_EQ(second.m_homePageLink.OnCtlColor(), kLink);
-        CloseDialog(shown, CloseWay::Button);
+        CloseBy(CloseWay::Button)(shown);
     });
+    script.RunModal(second);
 }
 
 TEST(AboutDlgTest, EveryWayOfClosingEndsTheBox)
@@ -151,12 +162,7 @@ TEST(AboutDlgTest, EveryWayOfClosingEndsTheBox)
     for (const CloseWay way : kCloseWays) {
         SCOPED_TRACE(CloseWayName(way));
         CAboutDlg dialog;
-        bool closed = false;
-        RunModal(dialog, [&](CDialog& shown) {
-            CloseDialog(shown, way);
-            closed = !shown.isVisible();
-        });
-        EXPECT_TRUE(closed);
+        EXPECT_TRUE(ClosesBy(dialog, way));
     }
 }
 

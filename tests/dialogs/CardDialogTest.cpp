@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "ModalDriver.h"
+#include "CloseWay.h"
+#include "ModalScript.h"
+#include "RecordingView.h"
 #include "ScriptedRuntime.h"
 #include "game/Fortune.h"
 #include "game/Game.h"
@@ -61,7 +63,9 @@ TEST_P(CardDialogShowTest, ShowsCaptionHeaderAndTheCardDrawnAsItOpens)
     });
     dialog->m_header = QString::fromUtf8(GetParam().header);
     EXPECT_EQ(draws, 0);
-    RunModal(*dialog, [&](CDialog& shown) {
+    ModalScript script;
+    script.Then([&](QWidget*) {
+        CDialog& shown = *dialog;
         EXPECT_EQ(draws, 1);
         EXPECT_EQ(shown.windowTitle(), QString::fromUtf8(GetParam().caption));
         auto* header = qobject_cast<QLabel*>(shown.GetDlgItem(idc::kCardHeader));
@@ -75,8 +79,9 @@ TEST_P(CardDialogShowTest, ShowsCaptionHeaderAndTheCardDrawnAsItOpens)
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->text(), QStringLiteral("угу"));
         EXPECT_EQ(shown.focusWidget(), ok);
-        CloseDialog(shown, CloseWay::Button);
+        CloseBy(CloseWay::Button)(&shown);
     });
+    script.RunModal(*dialog);
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(dialog->DrawnCard().text, card.text);
     EXPECT_EQ(dialog->DrawnCard().amount, card.amount);
@@ -95,8 +100,9 @@ TEST(CardDialogTextTest, EveryCardFitsTheEditWithoutAScrollBar)
         for (const Card& card : deck) {
             SCOPED_TRACE(card.text);
             auto dialog = MakeDialog(kind, [&card] { return card; });
-            RunModal(*dialog, [&](CDialog& shown) {
-                QTextEdit* text = CardText(shown);
+            ModalScript script;
+            script.Then([&](QWidget*) {
+                QTextEdit* text = CardText(*dialog);
                 ASSERT_NE(text, nullptr);
                 EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
                 EXPECT_FALSE(text->verticalScrollBar()->isVisible());
@@ -104,37 +110,29 @@ TEST(CardDialogTextTest, EveryCardFitsTheEditWithoutAScrollBar)
                           Qt::AlignHCenter);
                 EXPECT_LE(text->document()->size().height(), text->viewport()->height());
                 EXPECT_LE(text->document()->idealWidth(), text->viewport()->width());
-                CloseDialog(shown, CloseWay::Escape);
+                CloseBy(CloseWay::Escape)(dialog.get());
             });
+            script.RunModal(*dialog);
         }
     }
 }
 
 // The main window's part: it shows the card in the dialog of the caption and closes nothing
 // itself; here the player closes it in the way under test.
-class CardView final : public GameView {
+class CardView final : public RecordingView {
 public:
     explicit CardView(CloseWay way) : m_way(way) {}
-
-    void AddMessage(const std::string&) override {}
-    void UpdateMoneyLabels(const MoneyLabels&) override {}
-    bool AskYesNo(const std::string&, const std::string&, QuestionIcon) override { return false; }
-    void ShowNotice(const std::string&, const std::string&, NoticeIcon) override {}
-    void ShowDice(std::uint8_t, std::uint8_t) override {}
-    void MoveChip(std::uint8_t, std::uint8_t) override {}
-    void UpdateShopMarker(std::uint8_t, int) override {}
-    void HideShopMarker(std::uint8_t) override {}
-    void FillHoldingsList(const std::vector<HoldingsRow>&) override {}
-    std::optional<std::string> SelectedRowText() const override { return std::nullopt; }
 
     Card ShowCard(const CardShowing& card) override
     {
         auto dialog = MakeDialog(card.kind, card.draw);
         dialog->m_header = QString::fromStdString(card.header);
-        RunModal(*dialog, [this](CDialog& shown) {
-            m_shownText = CardText(shown)->toPlainText().toStdString();
-            CloseDialog(shown, m_way);
+        ModalScript script;
+        script.Then([&](QWidget* shown) {
+            m_shownText = CardText(*dialog)->toPlainText().toStdString();
+            CloseBy(m_way)(shown);
         });
+        script.RunModal(*dialog);
         return dialog->DrawnCard();
     }
 
@@ -159,7 +157,7 @@ TEST_P(CardDialogApplyTest, EveryWayOfClosingAppliesTheCard)
     const auto& [way, apply] = GetParam();
     CardView view(way);
     ScriptedRuntime runtime;
-    runtime.m_numbers = {apply.drawn};
+    runtime.QueueRand(apply.drawn);
     Game game(view, runtime);
     game.InitSquareTable();
     game.SetStartState();
@@ -172,7 +170,7 @@ TEST_P(CardDialogApplyTest, EveryWayOfClosingAppliesTheCard)
 
     const Deck& deck = apply.kind == Kind::Fortune ? FortuneDeck() : LotteryDeck();
     EXPECT_EQ(view.m_shownText, deck[static_cast<std::size_t>(apply.drawn)].text);
-    EXPECT_EQ(runtime.m_seeds, 1);
+    EXPECT_EQ(runtime.Seeds().size(), 1u);
     EXPECT_EQ(game.State().m_cash1, apply.cashAfter);
     EXPECT_EQ(game.State().m_jailCard1, apply.jailCard);
 }
@@ -194,18 +192,21 @@ TEST(CardDialogDrawTest, TwoDialogsInTheSameSecondShowTheSameCard)
 {
     for (const Kind kind : {Kind::Fortune, Kind::Lottery}) {
         const Deck& deck = kind == Kind::Fortune ? FortuneDeck() : LotteryDeck();
-        ScriptedRuntime runtime;  // the C library's generator, reseeded from a clock that stands still
+        ScriptedRuntime runtime;  // a seeded generator, reseeded from a clock that stands still
+        runtime.FollowSeed();
         std::string shown[2];
         for (std::string& text : shown) {
             auto dialog = MakeDialog(kind, [&] { return DrawCard(deck, runtime); });
             dialog->m_header = QString::fromUtf8(HeaderOf(kind));
-            RunModal(*dialog, [&text](CDialog& open) {
-                text = CardText(open)->toPlainText().toStdString();
-                CloseDialog(open, CloseWay::Enter);
+            ModalScript script;
+            script.Then([&](QWidget* open) {
+                text = CardText(*dialog)->toPlainText().toStdString();
+                CloseBy(CloseWay::Enter)(open);
             });
+            script.RunModal(*dialog);
             EXPECT_EQ(dialog->DrawnCard().text, text);
             // The dice go on with the sequence of the seed; they must not change the next card.
-            std::rand();
+            runtime.Rand();
         }
         EXPECT_FALSE(shown[0].empty());
         EXPECT_EQ(shown[0], shown[1]);

@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "ModalDriver.h"
+#include "CloseWay.h"
+#include "ModalScript.h"
+#include "RecordingView.h"
 #include "ScriptedRuntime.h"
 #include "game/Game.h"
 #include "platform/WindowProperties.h"
@@ -14,22 +16,6 @@
 #include "ui/CompInfo.h"
 
 namespace {
-
-// The rules' own square table; the view is never reached while it is filled.
-class NoView final : public GameView {
-public:
-    void AddMessage(const std::string&) override {}
-    void UpdateMoneyLabels(const MoneyLabels&) override {}
-    bool AskYesNo(const std::string&, const std::string&, QuestionIcon) override { return false; }
-    void ShowNotice(const std::string&, const std::string&, NoticeIcon) override {}
-    void ShowDice(std::uint8_t, std::uint8_t) override {}
-    void MoveChip(std::uint8_t, std::uint8_t) override {}
-    void UpdateShopMarker(std::uint8_t, int) override {}
-    void HideShopMarker(std::uint8_t) override {}
-    void FillHoldingsList(const std::vector<HoldingsRow>&) override {}
-    std::optional<std::string> SelectedRowText() const override { return std::nullopt; }
-    Card ShowCard(const CardShowing&) override { return {}; }
-};
 
 QString Shown(CDialog& dialog, int id)
 {
@@ -54,7 +40,8 @@ class CompInfoTest : public ::testing::TestWithParam<SquareCase> {};
 TEST_P(CompInfoTest, ShowsTheSquare)
 {
     const SquareCase& c = GetParam();
-    NoView view;
+    // The rules' own square table; the view is never reached while it is filled.
+    RecordingView view;
     ScriptedRuntime runtime;
     Game game(view, runtime);
     game.InitSquareTable();
@@ -64,7 +51,9 @@ TEST_P(CompInfoTest, ShowsTheSquare)
 
     CCompInfo dialog;
     dialog.Fill(square);
-    RunModal(dialog, [&](CDialog& shown) {
+    ModalScript script;
+    script.Then([&](QWidget*) {
+        CDialog& shown = dialog;
         EXPECT_EQ(shown.windowTitle(), QStringLiteral("Информация о компании"));
         EXPECT_EQ(Shown(shown, idc::kProduct), QString::fromUtf8(c.product));
         EXPECT_EQ(Shown(shown, idc::kCompany), QString::fromUtf8(c.company));
@@ -78,8 +67,9 @@ TEST_P(CompInfoTest, ShowsTheSquare)
         auto* ok = qobject_cast<QPushButton*>(shown.GetDlgItem(platform::kIdOk));
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(shown.focusWidget(), ok);
-        CloseDialog(shown, CloseWay::Button);
+        CloseBy(CloseWay::Button)(&shown);
     });
+    script.RunModal(dialog);
     // Only a display: the square is as it was.
     EXPECT_EQ(square.m_mortgaged, c.mortgaged);
 }
@@ -108,12 +98,7 @@ TEST(CompInfoCloseTest, EveryWayOfClosingEndsTheDialog)
         square.m_productName = "Pentium 4";
         CCompInfo dialog;
         dialog.Fill(square);
-        bool closed = false;
-        RunModal(dialog, [&](CDialog& shown) {
-            CloseDialog(shown, way);
-            closed = !shown.isVisible();
-        });
-        EXPECT_TRUE(closed);
+        EXPECT_TRUE(ClosesBy(dialog, way));
     }
 }
 

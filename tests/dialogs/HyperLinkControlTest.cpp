@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "FakeShell.h"
-#include "ModalDriver.h"
+#include "ModalScript.h"
 #include "platform/WindowProperties.h"
 #include "res/DialogTemplate.h"
 #include "ui/HyperLink.h"
@@ -290,19 +290,20 @@ TEST_P(HyperLinkFailedClickTest, ExplainsTheErrorAndLeavesTheLinkUnvisited)
     m_link.SetVisited(true);
     QCoreApplication::setApplicationName(QStringLiteral("Zalvora"));
 
-    auto seen = std::make_shared<int>(0);
-    WhenModal([](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; },
-              [seen](QWidget* modal) {
-                  auto* box = qobject_cast<QMessageBox*>(modal);
-                  ++*seen;
-                  EXPECT_EQ(box->text(), QString::fromUtf8(GetParam().message));
-                  EXPECT_EQ(box->windowTitle(), QStringLiteral("Zalvora"));
-                  EXPECT_EQ(box->icon(), QMessageBox::Warning);
-                  EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-                  box->button(QMessageBox::Ok)->click();
-              });
-    QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_EQ(*seen, 1);
+    int seen = 0;
+    ModalScript script;
+    script.Then([&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        ++seen;
+        EXPECT_EQ(box->text(), QString::fromUtf8(GetParam().message));
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Zalvora"));
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->click();
+    });
+    script.Run([this] { QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3)); });
+    EXPECT_EQ(seen, 1);
     EXPECT_FALSE(m_link.GetVisited());
 }
 

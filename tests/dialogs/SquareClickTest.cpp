@@ -9,7 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "ModalDriver.h"
+#include "CloseWay.h"
+#include "ModalScript.h"
 #include "ScriptedRuntime.h"
 #include "res/templates/DialogIds.h"
 #include "ui/CompInfo.h"
@@ -32,17 +33,17 @@ protected:
     // opens, or nothing when another window or none opens.
     std::optional<QString> ProductShownOnClick(QWidget* target)
     {
-        auto product = std::make_shared<std::optional<QString>>();
-        WhenModal([](QWidget* modal) { return modal->isVisible(); },
-                  [product](QWidget* modal) {
-                      if (auto* info = qobject_cast<CCompInfo*>(modal)) {
-                          if (auto* label = qobject_cast<QLabel*>(info->GetDlgItem(idc::kProduct)))
-                              *product = label->text();
-                      }
-                      CloseDialog(*qobject_cast<QDialog*>(modal), CloseWay::Escape);
-                  });
-        QTest::mouseClick(target, Qt::LeftButton);
-        return *product;
+        std::optional<QString> product;
+        ModalScript script;
+        script.Then([&product](QWidget* modal) {
+            if (auto* info = qobject_cast<CCompInfo*>(modal)) {
+                if (auto* label = qobject_cast<QLabel*>(info->GetDlgItem(idc::kProduct)))
+                    product = label->text();
+            }
+            CloseBy(CloseWay::Escape)(modal);
+        });
+        script.Run([target] { QTest::mouseClick(target, Qt::LeftButton); });
+        return product;
     }
 
     ScriptedRuntime m_runtime;
@@ -55,7 +56,9 @@ TEST_F(SquareClickTest, SquaresWithoutInformationOpenNothing)
         SCOPED_TRACE(index);
         QWidget* square = Square(index);
         ASSERT_NE(square, nullptr);
-        EXPECT_TRUE(ModalsOpenedBy([square] { QTest::mouseClick(square, Qt::LeftButton); }).empty());
+        ModalScript script;
+        script.Run([square] { QTest::mouseClick(square, Qt::LeftButton); });
+        EXPECT_TRUE(script.Seen().empty());
     }
 }
 
@@ -72,16 +75,16 @@ TEST_F(SquareClickTest, OwnableSquaresOpenTheirInformation)
 TEST_F(SquareClickTest, ClickOnAChipReachesItsSquare)
 {
     // Dice 2 and 3 take player 1 to square 5, which is offered for sale: refused.
-    m_runtime.m_numbers = {1, 2};
+    m_runtime.QueueDice(2, 3);
     QPushButton* throwButton = nullptr;
     for (QPushButton* button : m_window.findChildren<QPushButton*>()) {
         if (button->text() == QStringLiteral("Бросить"))
             throwButton = button;
     }
     ASSERT_NE(throwButton, nullptr);
-    WhenModal([](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; },
-              [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click(); });
-    QTest::mouseClick(throwButton, Qt::LeftButton);
+    ModalScript refusal;
+    refusal.Then(ModalScript::Press(QMessageBox::No));
+    refusal.Run([throwButton] { QTest::mouseClick(throwButton, Qt::LeftButton); });
     ASSERT_EQ(m_window.GetGame().State().m_position1, 5);
 
     QWidget* chip = m_window.findChild<QWidget*>(QStringLiteral("chip1_5"));

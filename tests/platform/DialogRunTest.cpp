@@ -42,8 +42,7 @@ TEST(DialogRunTest, EachWayOfClosingGivesItsResult)
             dialog.GetDlgItem(c.focusId)->setFocus();
         ModalScript script;
         script.Then(c.answer);
-        int result = 0;
-        script.Run([&] { result = dialog.DoModal(); });
+        const int result = script.RunModal(dialog);
         EXPECT_EQ(result, c.expected) << c.name;
         EXPECT_FALSE(dialog.isVisible()) << c.name;
     }
@@ -63,8 +62,7 @@ TEST(DialogRunTest, EnterOnAFocusedPushButtonPressesItAndTheDialogStays)
         EXPECT_TRUE(dialog.isVisible());
         QTest::keyClick(sell, Qt::Key_Escape);
     });
-    int result = 0;
-    script.Run([&] { result = dialog.DoModal(); });
+    const int result = script.RunModal(dialog);
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(result, platform::kIdCancel);
 }
@@ -74,8 +72,7 @@ TEST(DialogRunTest, EndDialogGivesItsNumber)
     CDialog dialog(129);
     ModalScript script;
     script.Then([&](QWidget*) { dialog.EndDialog(42); });
-    int result = 0;
-    script.Run([&] { result = dialog.DoModal(); });
+    const int result = script.RunModal(dialog);
     EXPECT_EQ(result, 42);
 }
 
@@ -88,7 +85,7 @@ TEST(DialogRunTest, ADialogWithoutParentIsOwnedByTheMainWindow)
     CDialog info(129);
     ModalScript script;
     script.Then(ModalScript::Key(Qt::Key_Escape));
-    script.Run([&] { info.DoModal(); });
+    script.RunModal(info);
     platform::SetMainWindow(nullptr);
     ASSERT_EQ(script.Seen().size(), 1u);
     EXPECT_EQ(script.Seen()[0].owner, &main);
@@ -101,7 +98,7 @@ TEST(DialogRunTest, TheMainWindowIsNotItsOwnOwner)
     platform::SetMainWindow(&main);
     ModalScript script;
     script.Then(ModalScript::Key(Qt::Key_Escape));
-    script.Run([&] { main.DoModal(); });
+    script.RunModal(main);
     platform::SetMainWindow(nullptr);
     ASSERT_EQ(script.Seen().size(), 1u);
     EXPECT_EQ(script.Seen()[0].owner, nullptr);

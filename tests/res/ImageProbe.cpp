@@ -19,6 +19,16 @@ bool Inside(const QImage& image, int x, int y)
     return x >= 0 && y >= 0 && x < image.width() && y < image.height();
 }
 
+// Calls visit(x, y) for the point and its eight neighbours.
+template <typename Visit>
+void ForEachAround(const QPoint& p, Visit visit)
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx)
+            visit(p.x() + dx, p.y() + dy);
+    }
+}
+
 // The mark of `colour` containing (x, y), marked in `seen`; returns its pixels.
 std::vector<QPoint> TakeMark(const QImage& image, QRgb colour, int x, int y, Region& seen)
 {
@@ -29,16 +39,12 @@ std::vector<QPoint> TakeMark(const QImage& image, QRgb colour, int x, int y, Reg
         const QPoint p = stack.back();
         stack.pop_back();
         mark.push_back(p);
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int nx = p.x() + dx;
-                const int ny = p.y() + dy;
-                if (!Inside(image, nx, ny) || seen[ny][nx] || Opaque(image, nx, ny) != colour)
-                    continue;
-                seen[ny][nx] = true;
-                stack.emplace_back(nx, ny);
-            }
-        }
+        ForEachAround(p, [&](int nx, int ny) {
+            if (!Inside(image, nx, ny) || seen[ny][nx] || Opaque(image, nx, ny) != colour)
+                return;
+            seen[ny][nx] = true;
+            stack.emplace_back(nx, ny);
+        });
     }
     return mark;
 }
@@ -129,18 +135,10 @@ int CountMarksInside(const QImage& image, const Region& region, QRgb colour)
             const std::vector<QPoint> mark = TakeMark(image, colour, x, y, seen);
             bool enclosed = true;
             for (const QPoint& p : mark) {
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = p.x() + dx;
-                        const int ny = p.y() + dy;
-                        if (!Inside(image, nx, ny)) {
-                            enclosed = false;
-                            continue;
-                        }
-                        if (Opaque(image, nx, ny) != colour && !region[ny][nx])
-                            enclosed = false;
-                    }
-                }
+                ForEachAround(p, [&](int nx, int ny) {
+                    if (!Inside(image, nx, ny) || (Opaque(image, nx, ny) != colour && !region[ny][nx]))
+                        enclosed = false;
+                });
             }
             marks += enclosed ? 1 : 0;
         }

@@ -157,6 +157,10 @@ const Interaction* ActionReplay::Next(InteractionKind kind, const std::string& e
         Fail("expected " + expected + ", the window was " + Describe(seen));
         return nullptr;
     }
+    if (!seen.ownedByMainWindow) {
+        Fail(Describe(seen) + " is not owned by the main window");
+        return nullptr;
+    }
     return &seen;
 }
 

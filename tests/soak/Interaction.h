@@ -24,5 +24,6 @@ struct Interaction {
     // The square information: product, company, owner, price and shop count, as shown.
     std::vector<std::string> fields;
     bool mortgagedShown = false;
+    bool ownedByMainWindow = true;
     std::string what;    // what kind of window it was, for messages
 };

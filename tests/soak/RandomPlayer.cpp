@@ -77,7 +77,10 @@ SoakAction RandomPlayer::NextAction(const GameModel& model)
         }
         break;
     case ActionKind::ListKey: action.arg = Pick(4); break;
-    case ActionKind::ClickSquare: action.arg = Pick(40); break;
+    case ActionKind::ClickSquare:
+        // Half the time the player looks at a square of its own.
+        action.arg = rows > 0 && Chance(0.5) ? owned[static_cast<std::size_t>(Pick(rows))] : Pick(40);
+        break;
     default: break;
     }
     m_rowPicked = action.kind == ActionKind::ClickRow || action.kind == ActionKind::ListKey;

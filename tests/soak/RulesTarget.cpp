@@ -12,7 +12,7 @@ RulesTarget::RulesTarget(std::uint64_t seed, RandomPlayer& player)
     m_game.UpdateMoneyLabels();
 }
 
-int RulesTarget::Perform(const SoakAction& action)
+Performed RulesTarget::Perform(const SoakAction& action)
 {
     // A disabled button takes no click.
     const ButtonStates& buttons = m_view.Buttons();
@@ -43,7 +43,7 @@ int RulesTarget::Perform(const SoakAction& action)
     case ActionKind::ClickSquare:
         break;  // only the window has a keyboard and board squares to click
     }
-    return m_view.SelectedRow();
+    return {true, m_view.SelectedRow()};
 }
 
 std::vector<Interaction> RulesTarget::TakeInteractions()

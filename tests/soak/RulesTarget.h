@@ -16,7 +16,7 @@ public:
     RulesTarget(std::uint64_t seed, RandomPlayer& player);
 
     bool StartsWithHintLine() const override { return false; }
-    int Perform(const SoakAction& action) override;
+    Performed Perform(const SoakAction& action) override;
     std::vector<Interaction> TakeInteractions() override;
     const Screen& Look(std::size_t logFrom) override;
     const Game& GetGame() const override { return m_game; }

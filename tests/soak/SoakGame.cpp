@@ -1,6 +1,7 @@
 // The soak's loop: choose, act, replay on the model, compare; and the report of a failure.
 #include "SoakGame.h"
 
+#include <algorithm>
 #include <deque>
 #include <limits>
 
@@ -25,16 +26,21 @@ GameModel::SquareNames NamesOf(const Game& game)
     return names;
 }
 
-// The row that a key must select, when the list says so for certain; -2 when any row will do.
+// The row that a key must select, where the list's keyboard says so for certain; -2 when any
+// row (or none) will do. With no row selected the list may still have a current row (after a
+// click below the rows), and a key that leads to the current row selects nothing; or none (after
+// a refill), and then every key goes to the first row.
 int RowAfterKey(ListKey key, int before, int rows)
 {
     if (rows == 0)
         return -1;
+    if (before < 0)
+        return -2;
     switch (key) {
     case ListKey::Home: return 0;
     case ListKey::End: return rows - 1;
-    case ListKey::Up: return before < 0 ? -2 : std::max(before - 1, 0);
-    case ListKey::Down: return before < 0 ? -2 : std::min(before + 1, rows - 1);
+    case ListKey::Up: return std::max(before - 1, 0);
+    case ListKey::Down: return std::min(before + 1, rows - 1);
     }
     return -2;
 }
@@ -74,6 +80,13 @@ std::string Replay(GameModel& model, const SoakAction& action, int selectedRow, 
     case ActionKind::RemoveShop: model.PressRemoveShop(replay); break;
     case ActionKind::ClickSquare: model.ClickSquare(action.arg, replay); break;
     }
+    replay.Finish();
+    return replay.Failure();
+}
+
+// An action the player could not take: nothing may have happened.
+std::string NothingHappened(ActionReplay& replay)
+{
     replay.Finish();
     return replay.Failure();
 }
@@ -141,17 +154,17 @@ SoakOutcome PlaySoakGame(const char* soak, SoakTarget& target, RandomPlayer& pla
         const SoakAction action = player.NextAction(model);
         target.GetRuntime().AdvanceClock(player.ClockStep());
         crash_note::Set(soak, seed, index + 1, action);
-        const int selectedRow = target.Perform(action);
+        const Performed performed = target.Perform(action);
         outcome.actions = index + 1;
         ActionReplay replay(target.TakeInteractions(), target.GetRuntime().TakeDraws(), target.GetRuntime().Time());
-        difference = Replay(model, action, selectedRow, replay);
+        difference = performed.taken ? Replay(model, action, performed.selectedRow, replay) : NothingHappened(replay);
         if (difference.empty())
             difference = Check(model, target, logChecked);
         if (!difference.empty()) {
             outcome.failure = Report(soak, seed, index, &action, trail, model, difference);
             break;
         }
-        trail.push_back(std::to_string(index + 1) + ": " + Describe(action));
+        trail.push_back(std::to_string(index + 1) + ": " + Describe(action) + (performed.taken ? "" : " (not possible)"));
         if (trail.size() > kTrailLength)
             trail.pop_front();
     }

@@ -2,6 +2,8 @@
 // as the application's main window and modal, and the end of the process when it closes.
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QStyle>
 #include <QTest>
@@ -39,6 +41,7 @@ struct SeenAtStart {
     QString fontFamily;
     bool isMainWindow = false;
     bool modal = false;
+    QString desktopFileName;
 };
 
 TEST(AppStartTest, TheProgramRunsItsWindowWithTheClassicLookAndEndsWhenItCloses)
@@ -55,7 +58,8 @@ TEST(AppStartTest, TheProgramRunsItsWindowWithTheClassicLookAndEndsWhenItCloses)
         }
         ASSERT_NE(window, nullptr) << "the game window did not open";
         seen = {window->windowTitle(), window->palette().color(QPalette::Window), QApplication::style()->name(),
-                window->font().family(), platform::MainWindow() == window, window->isModal()};
+                window->font().family(), platform::MainWindow() == window, window->isModal(),
+                QGuiApplication::desktopFileName()};
         QTest::keyClick(window, Qt::Key_Escape);
     };
     g_whenRunning = poll;
@@ -74,6 +78,8 @@ TEST(AppStartTest, TheProgramRunsItsWindowWithTheClassicLookAndEndsWhenItCloses)
     }
     EXPECT_TRUE(seen.isMainWindow);
     EXPECT_TRUE(seen.modal);
+    // The desktop entry that is installed, named by the id the window gives the desktop.
+    EXPECT_EQ(seen.desktopFileName, QFileInfo(QStringLiteral(ZALVORA_DESKTOP_FILE)).completeBaseName());
     EXPECT_EQ(QCoreApplication::instance(), nullptr) << "the application is gone with the window";
     EXPECT_EQ(platform::MainWindow(), nullptr);
 }

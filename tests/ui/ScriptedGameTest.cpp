@@ -27,11 +27,7 @@ protected:
 
     std::vector<ModalSeen> Act(const std::function<void()>& action, std::vector<ModalScript::Answer> answers = {})
     {
-        ModalScript script;
-        for (ModalScript::Answer& answer : answers)
-            script.Then(std::move(answer));
-        script.Run(action);
-        return script.Seen();
+        return ModalScript::RunWith(std::move(answers), action);
     }
 
     // The lines added to the log since the last call.

@@ -28,8 +28,7 @@ TEST(GameEndTest, TheCloseBoxEscapeAndEnterEndTheGameAtOnceWithoutAQuestion)
         platform::SetMainWindow(&dialog);
         ModalScript script;
         script.Then(way);
-        int result = 0;
-        script.Run([&] { result = dialog.DoModal(); });
+        const int result = script.RunModal(dialog);
         platform::SetMainWindow(nullptr);
         // The one modal window was the game itself: nothing asked before it closed.
         ASSERT_EQ(script.Seen().size(), 1u) << name;
@@ -43,11 +42,7 @@ class WindowBehaviourTest : public MainWindowFixture {
 protected:
     std::vector<ModalSeen> Act(const std::function<void()>& action, std::vector<ModalScript::Answer> answers)
     {
-        ModalScript script;
-        for (ModalScript::Answer& answer : answers)
-            script.Then(std::move(answer));
-        script.Run(action);
-        return script.Seen();
+        return ModalScript::RunWith(std::move(answers), action);
     }
 
     void ClickSquare(int index) { QTest::mouseClick(Square(index), Qt::LeftButton, {}, QPoint(15, 15)); }

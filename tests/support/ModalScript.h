@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class CDialog;
 class QWidget;
 
 // What a modal window showed when it came up.
@@ -32,11 +33,17 @@ public:
     // window with no answer left, an answer left unused, or a window that an answer did not
     // close fails the test (and the window is closed, so the test goes on).
     void Run(const std::function<void()>& action);
+    // Runs the dialog modally under the script; gives what DoModal gives.
+    int RunModal(CDialog& dialog);
+    // Runs action with a script of these answers; gives what the modal windows showed.
+    static std::vector<ModalSeen> RunWith(std::vector<Answer> answers, const std::function<void()>& action);
 
     const std::vector<ModalSeen>& Seen() const;
 
     // Clicks a message box's standard button.
     static Answer Press(QMessageBox::StandardButton button);
+    // Clicks the window's push button that reads text.
+    static Answer Click(const QString& text);
     // Types a key into the modal window's focused control.
     static Answer Key(Qt::Key key);
     // Asks the window to close, as its close box does.

@@ -4,10 +4,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include "platform/Dialog.h"
 
 namespace {
 
@@ -29,6 +32,15 @@ ModalSeen Describe(QWidget* modal)
             seen.buttons << button->text();
     }
     return seen;
+}
+
+// The click goes to the window, as the player's does: grabs and mouse-transparent controls act
+// as on the desktop, whatever mouse handling the suite's own QTest calls are built with.
+void ClickWithMouse(QWidget* target)
+{
+    QWindow* window = target->window()->windowHandle();
+    ASSERT_NE(window, nullptr) << "the window of the button is not shown";
+    QTest::mouseClick(window, Qt::LeftButton, {}, target->mapTo(target->window(), target->rect().center()));
 }
 
 void ForceClose(QWidget* modal)
@@ -55,6 +67,22 @@ void ModalScript::Run(const std::function<void()>& action)
     action();
     poll.stop();
     EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " answer(s) left: a modal window did not open";
+}
+
+int ModalScript::RunModal(CDialog& dialog)
+{
+    int result = 0;
+    Run([&] { result = dialog.DoModal(); });
+    return result;
+}
+
+std::vector<ModalSeen> ModalScript::RunWith(std::vector<Answer> answers, const std::function<void()>& action)
+{
+    ModalScript script;
+    for (Answer& answer : answers)
+        script.Then(std::move(answer));
+    script.Run(action);
+    return script.Seen();
 }
 
 const std::vector<ModalSeen>& ModalScript::Seen() const
@@ -95,7 +123,20 @@ ModalScript::Answer ModalScript::Press(QMessageBox::StandardButton button)
         ASSERT_NE(box, nullptr) << "not a message box: " << modal->windowTitle().toStdString();
         QAbstractButton* target = box->button(button);
         ASSERT_NE(target, nullptr) << "the box has no such button";
-        QTest::mouseClick(target, Qt::LeftButton);
+        ClickWithMouse(target);
+    };
+}
+
+ModalScript::Answer ModalScript::Click(const QString& text)
+{
+    return [text](QWidget* modal) {
+        QPushButton* target = nullptr;
+        for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+            if (button->text() == text)
+                target = button;
+        }
+        ASSERT_NE(target, nullptr) << "no \"" << text.toStdString() << "\" button";
+        ClickWithMouse(target);
     };
 }
 

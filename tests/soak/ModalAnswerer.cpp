@@ -1,0 +1,179 @@
+// The window soak's answers: Yes or No, OK, "угу", Enter, Escape or the close box.
+#include "ModalAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "RandomPlayer.h"
+#include "platform/CommandIds.h"
+#include "platform/Dialog.h"
+#include "platform/WindowProperties.h"
+#include "res/templates/DialogIds.h"
+
+namespace {
+
+// How many polls an answered window may stay up before it counts as not closed by its answer.
+constexpr int kPatiencePolls = 20000;
+
+enum class Way { Button, Enter, Escape, CloseBox };
+constexpr int kWays = 4;
+
+BoxIcon IconOf(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::NoIcon: return BoxIcon::None;
+    case QMessageBox::Question: return BoxIcon::Question;
+    case QMessageBox::Warning: return BoxIcon::Exclamation;
+    default: return BoxIcon::Other;
+    }
+}
+
+std::string TextOf(const CDialog& dialog, int id)
+{
+    const QWidget* control = dialog.GetDlgItem(id);
+    return control != nullptr ? platform::GetWindowText(control).toStdString() : "(no control " + std::to_string(id) + ")";
+}
+
+void Press(QAbstractButton* button)
+{
+    if (button != nullptr)
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TypeKey(QWidget* modal, Qt::Key key)
+{
+    QWidget* focused = modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
+    QTest::keyClick(focused, key);
+}
+
+void ForceClose(QWidget* modal)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->done(-2);
+    else
+        modal->close();
+}
+
+}  // namespace
+
+ModalAnswerer::ModalAnswerer(RandomPlayer& player, QWidget* owner) : m_player(player), m_owner(owner) {}
+
+void ModalAnswerer::Run(const std::function<void()>& action)
+{
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [this] { Poll(); });
+    poll.start(0);
+    action();
+    poll.stop();
+}
+
+std::vector<Interaction> ModalAnswerer::TakeInteractions()
+{
+    return std::exchange(m_interactions, {});
+}
+
+void ModalAnswerer::Poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible())
+        return;
+    if (modal == m_answered) {
+        if (++m_pollsSinceAnswer > kPatiencePolls) {
+            Interaction stuck = Describe(modal);
+            stuck.kind = InteractionKind::Other;
+            stuck.what += " that its answer did not close";
+            m_interactions.push_back(stuck);
+            ForceClose(modal);
+        }
+        return;
+    }
+    m_answered = modal;
+    m_pollsSinceAnswer = 0;
+    Interaction seen = Describe(modal);
+    Answer(modal, seen);
+    m_interactions.push_back(seen);
+}
+
+Interaction ModalAnswerer::Describe(QWidget* modal) const
+{
+    Interaction seen;
+    seen.what = modal->metaObject()->className();
+    seen.caption = modal->windowTitle().toStdString();
+    seen.ownedByMainWindow = modal->parentWidget() == m_owner;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen.text = box->text().toStdString();
+        seen.icon = IconOf(box->icon());
+        const QMessageBox::StandardButtons buttons = box->standardButtons();
+        if (buttons == (QMessageBox::Yes | QMessageBox::No))
+            seen.kind = InteractionKind::Question;
+        else if (buttons == QMessageBox::Ok)
+            seen.kind = InteractionKind::Notice;
+        return seen;
+    }
+    const auto* dialog = qobject_cast<CDialog*>(modal);
+    if (dialog == nullptr)
+        return seen;
+    switch (dialog->GetTemplateId()) {
+    case dlg::kFortune:
+    case dlg::kLottery:
+        seen.kind = InteractionKind::Card;
+        seen.header = TextOf(*dialog, idc::kCardHeader);
+        seen.text = TextOf(*dialog, idc::kCardText);
+        break;
+    case dlg::kCompInfo: {
+        seen.kind = InteractionKind::SquareInfo;
+        for (const int id : {idc::kProduct, idc::kCompany, idc::kOwner, idc::kPrice, idc::kShops})
+            seen.fields.push_back(TextOf(*dialog, id));
+        const QWidget* mortgaged = dialog->GetDlgItem(idc::kMortgaged);
+        seen.mortgagedShown = mortgaged != nullptr && mortgaged->isVisible();
+        break;
+    }
+    default: break;
+    }
+    return seen;
+}
+
+void ModalAnswerer::Answer(QWidget* modal, Interaction& seen)
+{
+    if (seen.kind == InteractionKind::Other) {
+        ForceClose(modal);
+        return;
+    }
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    auto way = static_cast<Way>(m_player.Pick(kWays));
+    if (seen.kind == InteractionKind::Question) {
+        // Yes is the button or Enter, which takes the default button; No is the button, Escape
+        // or the close box.
+        seen.yes = m_player.AnswersYes(seen.caption);
+        static constexpr Way yesWays[] = {Way::Button, Way::Enter};
+        static constexpr Way noWays[] = {Way::Button, Way::Escape, Way::CloseBox};
+        way = seen.yes ? yesWays[m_player.Pick(2)] : noWays[m_player.Pick(3)];
+    }
+    static const char* const wayNames[] = {" closed by its button", " closed by Enter", " closed by Escape",
+                                           " closed by its close box"};
+    seen.what += wayNames[static_cast<int>(way)];
+    switch (way) {
+    case Way::Button:
+        if (box != nullptr)
+            Press(box->button(seen.kind == InteractionKind::Question
+                                  ? (seen.yes ? QMessageBox::Yes : QMessageBox::No)
+                                  : QMessageBox::Ok));
+        else
+            Press(qobject_cast<QPushButton*>(static_cast<CDialog*>(modal)->GetDlgItem(platform::kIdOk)));
+        break;
+    case Way::Enter: TypeKey(modal, Qt::Key_Return); break;
+    case Way::Escape: TypeKey(modal, Qt::Key_Escape); break;
+    case Way::CloseBox:
+        // What the desktop does for the close box: a close request to the window.
+        if (modal->windowHandle() != nullptr)
+            modal->windowHandle()->close();
+        break;
+    }
+}
