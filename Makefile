@@ -31,6 +31,10 @@ test: build build-asan
 test-asan: build-asan
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# Long soak runs, outside the suite (SOAK=rules|window, SEED, GAMES, ACTIONS, SECONDS); the benchmarks.
+soak: build ; cmake --build $(BUILD) --target soak
+bench: build ; cmake --build $(BUILD) --target bench
+
 # One PNG of every picture at 1x and enlarged, labelled with its number.
 contact-sheet: build
 	cmake --build $(BUILD) --target contact-sheet

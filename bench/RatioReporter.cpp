@@ -1,7 +1,11 @@
 // Keeping the benchmark times and forming the ratios.
 #include "RatioReporter.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+
+RatioReporter::RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {

@@ -10,6 +10,9 @@
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // In colour on a terminal only: the report may go to a file.
+    RatioReporter();
+
     void ReportRuns(const std::vector<Run>& runs) override;
 
     // Seconds per iteration of the named benchmark: the median of its repetitions when it has

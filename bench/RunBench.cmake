@@ -7,7 +7,9 @@
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 cmake_host_system_information(RESULT processor QUERY PROCESSOR_DESCRIPTION)
 string(TIMESTAMP when "%Y-%m-%d %H:%M UTC" UTC)
-set(report "# Benchmark run, ${when}\n\n${processor}, ${cores} logical cores.\n")
+file(READ /proc/loadavg load)
+string(REGEX MATCH "^[^ ]+ [^ ]+ [^ ]+" load "${load}")
+set(report "# Benchmark run, ${when}\n\n${processor}, ${cores} logical cores; load average at the start ${load}.\n")
 
 find_program(XVFB_RUN xvfb-run)
 set(platforms offscreen)

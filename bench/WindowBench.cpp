@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
-#include <memory>
 
 #include "RatioReporter.h"
 #include "game/Runtime.h"
@@ -51,37 +50,74 @@ protected:
     }
 };
 
-struct Window {
+// Throws per measured game: a long game, its log some 600 lines at the end. Each repetition
+// starts a fresh window, so that every one measures the same game.
+constexpr int kThrowsPerGame = 300;
+
+// The main window, started as the program starts it, and shown.
+struct StartedWindow {
+    StartedWindow()
+    {
+        platform::SetMainWindow(&dialog);
+        started = dialog.Create();
+        dialog.show();
+        started = started && QTest::qWaitForWindowExposed(&dialog);
+        throwButton = qobject_cast<QPushButton*>(dialog.GetDlgItem(idc::kThrowButton));
+    }
+    ~StartedWindow() { platform::SetMainWindow(nullptr); }
+
+    // The click, then the event loop's turn that paints what the click changed.
+    void Throw()
+    {
+        QTest::mouseClick(throwButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
     RoundTheBoard runtime;
     CZalvoraDlg dialog{runtime};
     QPushButton* throwButton = nullptr;
+    bool started = false;
 };
-
-std::unique_ptr<Window> g_window;
-
-// The click, then the event loop's turn that paints what the click changed.
-void Throw()
-{
-    QTest::mouseClick(g_window->throwButton, Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
 
 void ThrowThroughTheWindow(benchmark::State& state)
 {
+    StartedWindow window;
     for (auto _ : state)
-        Throw();
+        window.Throw();
 }
 
+// The same window half-way through the game, repainted whole.
 void FullRepaint(benchmark::State& state)
 {
+    StartedWindow window;
+    for (int i = 0; i < kThrowsPerGame / 2; ++i)
+        window.Throw();
     for (auto _ : state)
-        g_window->dialog.repaint();
+        window.dialog.repaint();
+}
+
+// What is measured must include the painting: the throws of a short game must repaint the cash
+// label.
+bool ThrowsPaint()
+{
+    StartedWindow window;
+    if (!window.started)
+        return false;
+    PaintCounter painted;
+    QWidget* cash = window.dialog.GetDlgItem(idc::kCash1Label);
+    cash->installEventFilter(&painted);
+    for (int lap = 0; lap < 5; ++lap)
+        window.Throw();
+    cash->removeEventFilter(&painted);
+    return painted.count > 0;
 }
 
 }  // namespace
 
-BENCHMARK(ThrowThroughTheWindow)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FullRepaint)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ThrowThroughTheWindow)->Iterations(kThrowsPerGame)->Repetitions(9)->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullRepaint)->Iterations(kThrowsPerGame)->Repetitions(9)->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
@@ -91,37 +127,14 @@ int main(int argc, char** argv)
     platform::EnableClassicStyle();
     platform::SetDialogBkColor(QColor(192, 220, 192), Qt::black);
     benchmark::Initialize(&argc, argv);
-
-    g_window = std::make_unique<Window>();
-    platform::SetMainWindow(&g_window->dialog);
-    if (!g_window->dialog.Create()) {
-        std::fprintf(stderr, "the main window could not be created\n");
+    if (!ThrowsPaint()) {
+        std::fprintf(stderr, "the window did not start, or its throws painted nothing\n");
         return 1;
     }
-    g_window->dialog.show();
-    if (!QTest::qWaitForWindowExposed(&g_window->dialog)) {
-        std::fprintf(stderr, "the main window was never exposed\n");
-        return 1;
-    }
-    g_window->throwButton = qobject_cast<QPushButton*>(g_window->dialog.GetDlgItem(idc::kThrowButton));
-
-    // What is measured must include the painting: one throw, counted, must repaint the cash label.
-    PaintCounter painted;
-    g_window->dialog.GetDlgItem(idc::kCash1Label)->installEventFilter(&painted);
-    for (int lap = 0; lap < 5; ++lap)
-        Throw();
-    g_window->dialog.GetDlgItem(idc::kCash1Label)->removeEventFilter(&painted);
-    if (painted.count == 0) {
-        std::fprintf(stderr, "a throw painted nothing: the benchmark would not measure the painting\n");
-        return 1;
-    }
-
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("\nOn %s: %s\n", qPrintable(QGuiApplication::platformName()),
+    std::printf("\nOn %s, over games of %d throws: %s\n", qPrintable(QGuiApplication::platformName()), kThrowsPerGame,
                 reporter.Ratio("ThrowThroughTheWindow", "FullRepaint", 1, false).c_str());
-    platform::SetMainWindow(nullptr);
-    g_window.reset();
     return 0;
 }

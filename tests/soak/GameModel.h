@@ -61,7 +61,9 @@ public:
     void Throw(ActionReplay& replay);
     // A left click on the holdings list: on row `row`, or on the space below the rows.
     void ClickRow(std::size_t row);
-    // The selection moved to this square's row (or to none) by the keyboard.
+    // The selection moved to this square's row (or to none) by the keyboard. The window applies
+    // the button rules on every change of the selection, by mouse or by keyboard, so that the
+    // buttons always match the selected row.
     void Select(std::optional<int> square);
     void PressSell(ActionReplay& replay);
     void PressMortgage(ActionReplay& replay);

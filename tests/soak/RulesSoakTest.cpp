@@ -2,6 +2,7 @@
 // checked against the independent model; and the same soak as long as asked, from any seed.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <iostream>
 #include <memory>
 

@@ -17,6 +17,8 @@ struct Screen {
     std::size_t logCount = 0;
     std::size_t logFirst = 0;
     std::vector<std::string> logLines;
+    // Whether the newest line is the log's current one, as every new line makes it.
+    bool newestLineCurrent = true;
     MoneyLabels labels;
     std::vector<HoldingsRow> rows;
     // The squares on which each player's chip is visible; player 2's only where a window shows it.

@@ -114,6 +114,8 @@ std::string FindScreenDifference(const GameModel& model, const Screen& screen, s
             return "log line " + std::to_string(line) + " reads \"" + shownLine(line) + "\", the rules give \"" +
                    log[line] + "\"";
     }
+    if (!screen.newestLineCurrent)
+        return "the newest log line is not the current one";
     const MoneyLabels labels = model.Labels();
     if (!(screen.labels == labels))
         return "the money labels read \"" + screen.labels.cash1 + "\", \"" + screen.labels.holdings1 + "\", \"" +

@@ -8,14 +8,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "RandomPlayer.h"
 #include "SoakGame.h"
 #include "board/BoardGeometry.h"
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
 #include "platform/MainWindow.h"
 #include "platform/StaticPicture.h"
-#include "platform/WindowProperties.h"
 #include "res/Resources.h"
 #include "res/templates/DialogIds.h"
 #include "ui/ZalvoraDlg.h"
@@ -178,6 +176,7 @@ const Screen& WindowTarget::Look(std::size_t logFrom)
     screen.logFirst = std::min(logFrom, screen.logCount);
     for (std::size_t line = screen.logFirst; line < screen.logCount; ++line)
         screen.logLines.push_back(m_log->item(static_cast<int>(line))->text().toStdString());
+    screen.newestLineCurrent = m_log->currentRow() == m_log->count() - 1;
     screen.labels = {m_labels[0]->text().toStdString(), m_labels[1]->text().toStdString(),
                      m_labels[2]->text().toStdString(), m_labels[3]->text().toStdString()};
     for (int row = 0; row < m_holdings->topLevelItemCount(); ++row) {
