@@ -1,6 +1,8 @@
 // CZalvoraDlg: construction, data exchange, start-up, the message map and its handlers.
 #include "ZalvoraDlg.h"
 
+#include <iterator>
+
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -133,13 +135,11 @@ void CZalvoraDlg::CreateHoldingsColumns()
     QStringList headings;
     for (const HoldingsColumn& column : kHoldingsColumns)
         headings << QString::fromUtf8(column.heading);
-    m_holdingsList->setColumnCount(static_cast<int>(headings.size()));
     m_holdingsList->setHeaderLabels(headings);
-    for (int i = 0; i < m_holdingsList->columnCount(); ++i)
+    for (int i = 0; i < static_cast<int>(std::size(kHoldingsColumns)); ++i) {
         m_holdingsList->headerItem()->setTextAlignment(i, Qt::AlignLeft | Qt::AlignVCenter);
-    int i = 0;
-    for (const HoldingsColumn& column : kHoldingsColumns)
-        m_holdingsList->header()->resizeSection(i++, column.width);
+        m_holdingsList->header()->resizeSection(i, kHoldingsColumns[i].width);
+    }
 }
 
 void CZalvoraDlg::OnSysCommand(unsigned id)

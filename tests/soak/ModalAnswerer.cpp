@@ -3,13 +3,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include "ModalScript.h"
 #include "RandomPlayer.h"
 #include "platform/CommandIds.h"
 #include "platform/Dialog.h"
@@ -46,20 +46,6 @@ void Press(QAbstractButton* button)
         QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void TypeKey(QWidget* modal, Qt::Key key)
-{
-    QWidget* focused = modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
-    QTest::keyClick(focused, key);
-}
-
-void ForceClose(QWidget* modal)
-{
-    if (auto* dialog = qobject_cast<QDialog*>(modal))
-        dialog->done(-2);
-    else
-        modal->close();
-}
-
 }  // namespace
 
 ModalAnswerer::ModalAnswerer(RandomPlayer& player, QWidget* owner) : m_player(player), m_owner(owner) {}
@@ -89,7 +75,7 @@ void ModalAnswerer::Poll()
             stuck.kind = InteractionKind::Other;
             stuck.what += " that its answer did not close";
             m_interactions.push_back(stuck);
-            ForceClose(modal);
+            ModalScript::ForceClose(modal);
         }
         return;
     }
@@ -142,7 +128,7 @@ Interaction ModalAnswerer::Describe(QWidget* modal) const
 void ModalAnswerer::Answer(QWidget* modal, Interaction& seen)
 {
     if (seen.kind == InteractionKind::Other) {
-        ForceClose(modal);
+        ModalScript::ForceClose(modal);
         return;
     }
     auto* box = qobject_cast<QMessageBox*>(modal);
@@ -167,12 +153,8 @@ void ModalAnswerer::Answer(QWidget* modal, Interaction& seen)
         else
             Press(qobject_cast<QPushButton*>(static_cast<CDialog*>(modal)->GetDlgItem(platform::kIdOk)));
         break;
-    case Way::Enter: TypeKey(modal, Qt::Key_Return); break;
-    case Way::Escape: TypeKey(modal, Qt::Key_Escape); break;
-    case Way::CloseBox:
-        // What the desktop does for the close box: a close request to the window.
-        if (modal->windowHandle() != nullptr)
-            modal->windowHandle()->close();
-        break;
+    case Way::Enter: ModalScript::Key(Qt::Key_Return)(modal); break;
+    case Way::Escape: ModalScript::Key(Qt::Key_Escape)(modal); break;
+    case Way::CloseBox: ModalScript::CloseBox()(modal); break;
     }
 }

@@ -43,15 +43,15 @@ void ClickWithMouse(QWidget* target)
     QTest::mouseClick(window, Qt::LeftButton, {}, target->mapTo(target->window(), target->rect().center()));
 }
 
-void ForceClose(QWidget* modal)
+}  // namespace
+
+void ModalScript::ForceClose(QWidget* modal)
 {
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->done(-2);
     else
         modal->close();
 }
-
-}  // namespace
 
 ModalScript& ModalScript::Then(Answer answer)
 {

@@ -48,6 +48,8 @@ public:
     static Answer Key(Qt::Key key);
     // Asks the window to close, as its close box does.
     static Answer CloseBox();
+    // Closes a window that no answer closed, so the run can go on.
+    static void ForceClose(QWidget* modal);
 
 private:
     void Poll();
