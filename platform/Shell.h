@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -31,21 +32,27 @@ inline constexpr std::intptr_t kSeErrDllNotFound = 32;
 inline constexpr long kErrorSuccess = 0;
 inline constexpr long kErrorFileNotFound = 2;
 
+// The answers of the shell's two slow steps. The desktop asks other programs for them, so they
+// arrive later, from the event loop, and the window goes on answering input meanwhile; each is
+// called exactly once.
+using OpenDone = std::function<void(std::intptr_t result)>;
+using QueryDone = std::function<void(long status, const std::string& value)>;
+
 class Shell {
 public:
     virtual ~Shell() = default;
 
     // Opens target ("open" verb, no parameters, no directory) with whatever the desktop has for
-    // it. Gives a result above 32 on success, an error code otherwise.
-    virtual std::intptr_t ShellExecuteOpen(const std::string& target, int showCommand) = 0;
+    // it, and tells done the result: above 32 on success, an error code otherwise.
+    virtual void ShellExecuteOpen(const std::string& target, int showCommand, OpenDone done) = 0;
 
     // Reads the default value of a key under the classes root: ".htm" holds the class name of web
     // pages, "<class>\shell\open\command" the command registered to open them, with %1 standing
-    // for the target. Gives kErrorSuccess and sets value, or a status and leaves value untouched.
-    virtual long RegQueryDefault(const std::string& subkey, std::string& value) = 0;
+    // for the target. Tells done kErrorSuccess and the value, or a status and an empty value.
+    virtual void RegQueryDefault(const std::string& subkey, QueryDone done) = 0;
 
-    // Runs a command line: its first word is the program, the rest its arguments. Gives a result
-    // above 32 on success, an error code otherwise.
+    // Starts a command line: its first word is the program, the rest its arguments. Gives a result
+    // above 32 once the program has started, an error code otherwise; never waits for it to end.
     virtual std::intptr_t WinExec(const std::string& commandLine, int showCommand) = 0;
 };
 

@@ -1,13 +1,44 @@
-// Splitting and quoting command lines by the desktop entry format's rules.
+// Splitting and quoting command lines by the desktop entry format's rules, and filling in targets.
 #include "ShellCommandLine.h"
+
+#include <string_view>
 
 namespace platform {
 
 namespace {
 
+constexpr std::string_view kQuotedPlaceholder = "\"%1\"";
+constexpr std::string_view kBarePlaceholder = "%1";
+
 bool IsEscapedInQuotes(char c)
 {
     return c == '"' || c == '`' || c == '$' || c == '\\';
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Where in command the placeholder of the given form begins outside quotes, or npos. Quoted text
+// is skipped as SplitCommandLine reads it.
+std::size_t FindOutsideQuotes(const std::string& command, std::string_view placeholder)
+{
+    bool quoted = false;
+    for (std::size_t i = 0; i < command.size(); ++i) {
+        const char c = command[i];
+        if (quoted) {
+            if (c == '"')
+                quoted = false;
+            else if (c == '\\' && i + 1 < command.size() && IsEscapedInQuotes(command[i + 1]))
+                ++i;
+        } else if (std::string_view(command).substr(i, placeholder.size()) == placeholder) {
+            return i;
+        } else if (c == '"') {
+            quoted = true;
+        }
+    }
+    return std::string::npos;
 }
 
 }  // namespace
@@ -28,7 +59,7 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine)
             } else {
                 word += c;
             }
-        } else if (c == ' ' || c == '\t') {
+        } else if (IsBlank(c)) {
             if (inWord)
                 words.push_back(std::move(word));
             word.clear();
@@ -56,6 +87,45 @@ std::string QuoteArgument(const std::string& argument)
     }
     quoted += '"';
     return quoted;
+}
+
+std::string WriteArgument(const std::string& text)
+{
+    if (!text.empty() && text.find_first_of(" \t\"") == std::string::npos)
+        return text;
+    return QuoteArgument(text);
+}
+
+std::string WriteCommandText(const std::string& text)
+{
+    if (text.find('%') == std::string::npos)
+        return WriteArgument(text);
+    std::string written = "\"";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsEscapedInQuotes(c))
+            written += '\\';
+        written += c;
+        if (c == '%' && i + 1 < text.size())
+            written += "\"\"";
+    }
+    written += '"';
+    return written;
+}
+
+std::string FillPlaceholder(const std::string& command, const std::string& target)
+{
+    std::size_t at = FindOutsideQuotes(command, kQuotedPlaceholder);
+    std::size_t length = kQuotedPlaceholder.size();
+    if (at == std::string::npos) {
+        at = FindOutsideQuotes(command, kBarePlaceholder);
+        length = kBarePlaceholder.size();
+    }
+    if (at == std::string::npos)
+        return command + ' ' + WriteArgument(target);
+    std::string filled = command;
+    filled.replace(at, length, WriteArgument(target));
+    return filled;
 }
 
 }  // namespace platform

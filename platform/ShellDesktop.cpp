@@ -7,8 +7,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <unistd.h>
 
 #include "ShellCommandLine.h"
 #include "ShellDesktopEntry.h"
@@ -17,11 +20,9 @@ namespace platform {
 
 namespace {
 
-// How long the open waits for xdg-open to hand the target over. Some handlers keep xdg-open
-// running for as long as the program they started; one still running by then has started
-// something, which counts as success.
-constexpr int kOpenerWaitMs = 5000;
-constexpr int kQueryWaitMs = 5000;
+// The kernel's limit on one argument of a new program (MAX_ARG_STRLEN, 32 pages), with its
+// terminating zero.
+constexpr std::size_t kMaxArgumentBytes = 32 * 4096;
 
 constexpr const char* kWebPageKey = ".htm";
 constexpr const char* kOpenCommandSuffix = "\\shell\\open\\command";
@@ -49,6 +50,77 @@ std::intptr_t OpenerResult(int exitCode)
     return kSeErrAssocIncomplete;  // the handler broke off in a way of its own
 }
 
+// Runs report from the event loop, outside whatever is running now: an answer may open a modal
+// box, which must not nest inside a helper program's signal.
+void Later(std::function<void()> report)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), std::move(report));
+}
+
+// A helper program that the application owns. One still running when the application ends is
+// ended with it, quietly: the opener's browser has long since been handed the target.
+class HelperProcess final : public QProcess {
+public:
+    using QProcess::QProcess;
+    ~HelperProcess() override
+    {
+        if (state() != NotRunning) {
+            kill();
+            waitForFinished();
+        }
+    }
+};
+
+// What became of a helper program.
+struct ChildOutcome {
+    enum End { Exited, NotStarted, Crashed, StillRunning } end;
+    int exitCode = 0;
+    QByteArray output;
+};
+
+// Starts a helper program with no input and its errors on ours, and tells done, once, how it
+// ended, or that it is still running after patienceMs; then it is ended when endWhenLate is set,
+// otherwise left to finish on its own. The application owns it until it has finished.
+void StartChild(const QString& program, const QStringList& arguments, bool readOutput, int patienceMs,
+                bool endWhenLate, std::function<void(const ChildOutcome&)> done)
+{
+    auto* child = new HelperProcess(QCoreApplication::instance());
+    child->setStandardInputFile(QProcess::nullDevice());
+    if (!readOutput)
+        child->setStandardOutputFile(QProcess::nullDevice());
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    auto* patience = new QTimer(child);
+    patience->setSingleShot(true);
+
+    auto pending = std::make_shared<std::function<void(const ChildOutcome&)>>(std::move(done));
+    const auto answer = [pending](ChildOutcome outcome) {
+        if (!*pending)
+            return;
+        Later([report = std::move(*pending), outcome = std::move(outcome)] { report(outcome); });
+        *pending = nullptr;
+    };
+    QObject::connect(child, &QProcess::errorOccurred, child, [child, answer](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;  // a crash or a kill also ends with finished
+        answer({ChildOutcome::NotStarted, 0, {}});
+        child->deleteLater();
+    });
+    QObject::connect(child, &QProcess::finished, child, [child, answer](int exitCode, QProcess::ExitStatus status) {
+        if (status == QProcess::NormalExit)
+            answer({ChildOutcome::Exited, exitCode, child->readAllStandardOutput()});
+        else
+            answer({ChildOutcome::Crashed, 0, {}});
+        child->deleteLater();
+    });
+    QObject::connect(patience, &QTimer::timeout, child, [child, answer, endWhenLate] {
+        answer({ChildOutcome::StillRunning, 0, {}});
+        if (endWhenLate)
+            child->kill();
+    });
+    child->start(program, arguments);
+    patience->start(patienceMs);
+}
+
 bool EqualsNoCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size()
@@ -62,23 +134,25 @@ bool EndsWithNoCase(const std::string& text, const std::string& suffix)
     return text.size() >= suffix.size() && EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
-long ReadWebPageClass(std::string& value)
+void ReadWebPageClass(int patienceMs, QueryDone done)
 {
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty())
-        return kErrorFileNotFound;
-    QProcess query;
-    query.setStandardInputFile(QProcess::nullDevice());
-    query.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
-    if (!query.waitForFinished(kQueryWaitMs) || query.exitStatus() != QProcess::NormalExit
-        || query.exitCode() != 0)
-        return kErrorFileNotFound;
-    const QString id = QString::fromUtf8(query.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed();
-    if (id.isEmpty())
-        return kErrorFileNotFound;
-    value = id.toStdString();
-    return kErrorSuccess;
+    if (xdgMime.isEmpty()) {
+        Later([done = std::move(done)] { done(kErrorFileNotFound, {}); });
+        return;
+    }
+    StartChild(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")}, true,
+               patienceMs, true, [done = std::move(done)](const ChildOutcome& outcome) {
+                   if (outcome.end != ChildOutcome::Exited || outcome.exitCode != 0) {
+                       done(kErrorFileNotFound, {});
+                       return;
+                   }
+                   const QString id = QString::fromUtf8(outcome.output).section(QLatin1Char('\n'), 0, 0).trimmed();
+                   if (id.isEmpty())
+                       done(kErrorFileNotFound, {});
+                   else
+                       done(kErrorSuccess, id.toStdString());
+               });
 }
 
 long ReadOpenCommand(const std::string& desktopId, std::string& value)
@@ -108,42 +182,61 @@ std::intptr_t MissingProgramResult(const QString& program)
     return kShellSuccess;
 }
 
-}  // namespace
-
-std::intptr_t ShellDesktop::ShellExecuteOpen(const std::string& target, int /*showCommand*/)
+// Whether the system would refuse to start a program with these words as its arguments for
+// their length (E2BIG): one word past the kernel's limit, or all of them past the system's.
+bool ArgumentsTooLong(const std::vector<std::string>& words)
 {
-    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (xdgOpen.isEmpty())
-        return kSeErrNoAssoc;
-    auto* opener = new QProcess(QCoreApplication::instance());
-    opener->setStandardInputFile(QProcess::nullDevice());
-    opener->setStandardOutputFile(QProcess::nullDevice());
-    opener->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    opener->start(xdgOpen, {QString::fromStdString(target)});
-    if (!opener->waitForStarted()) {
-        delete opener;
-        return kErrorOutOfResources;
+    const long systemLimit = sysconf(_SC_ARG_MAX);
+    std::size_t total = 0;
+    for (const std::string& word : words) {
+        if (word.size() + 1 > kMaxArgumentBytes)
+            return true;
+        total += word.size() + 1 + sizeof(char*);
     }
-    if (!opener->waitForFinished(QCoreApplication::instance() != nullptr ? kOpenerWaitMs : -1)) {
-        // Left to finish on its own; the application deletes it at the latest when it ends.
-        QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
-        return kShellSuccess;
-    }
-    const std::intptr_t result = opener->exitStatus() == QProcess::NormalExit
-        ? OpenerResult(opener->exitCode())
-        : kSeErrAssocIncomplete;
-    delete opener;
-    return result;
+    return systemLimit > 0 && total > static_cast<std::size_t>(systemLimit);
 }
 
-long ShellDesktop::RegQueryDefault(const std::string& subkey, std::string& value)
+}  // namespace
+
+// Some handlers keep xdg-open running for as long as the program they started; one still running
+// after the opener's patience has started something, which counts as success. A query running
+// past its patience is ended and finds nothing.
+ShellDesktop::ShellDesktop(int openerPatienceMs, int queryPatienceMs)
+    : m_openerPatienceMs(openerPatienceMs)
+    , m_queryPatienceMs(queryPatienceMs)
 {
-    if (EqualsNoCase(subkey, kWebPageKey))
-        return ReadWebPageClass(value);
+}
+
+void ShellDesktop::ShellExecuteOpen(const std::string& target, int /*showCommand*/, OpenDone done)
+{
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty()) {
+        Later([done = std::move(done)] { done(kSeErrNoAssoc); });
+        return;
+    }
+    StartChild(xdgOpen, {QString::fromStdString(target)}, false, m_openerPatienceMs, false,
+               [done = std::move(done)](const ChildOutcome& outcome) {
+                   switch (outcome.end) {
+                   case ChildOutcome::Exited: done(OpenerResult(outcome.exitCode)); break;
+                   case ChildOutcome::StillRunning: done(kShellSuccess); break;
+                   case ChildOutcome::NotStarted: done(kErrorOutOfResources); break;
+                   case ChildOutcome::Crashed: done(kSeErrAssocIncomplete); break;
+                   }
+               });
+}
+
+void ShellDesktop::RegQueryDefault(const std::string& subkey, QueryDone done)
+{
+    if (EqualsNoCase(subkey, kWebPageKey)) {
+        ReadWebPageClass(m_queryPatienceMs, std::move(done));
+        return;
+    }
+    std::string value;
+    long status = kErrorFileNotFound;
     const std::string suffix = kOpenCommandSuffix;
     if (EndsWithNoCase(subkey, suffix) && subkey.size() > suffix.size())
-        return ReadOpenCommand(subkey.substr(0, subkey.size() - suffix.size()), value);
-    return kErrorFileNotFound;
+        status = ReadOpenCommand(subkey.substr(0, subkey.size() - suffix.size()), value);
+    Later([done = std::move(done), status, value = std::move(value)] { done(status, value); });
 }
 
 std::intptr_t ShellDesktop::WinExec(const std::string& commandLine, int /*showCommand*/)
@@ -151,6 +244,8 @@ std::intptr_t ShellDesktop::WinExec(const std::string& commandLine, int /*showCo
     const std::vector<std::string> words = SplitCommandLine(commandLine);
     if (words.empty())
         return kSeErrFileNotFound;
+    if (ArgumentsTooLong(words))
+        return kSeErrOutOfMemory;
     const QString program = QString::fromStdString(words.front());
     const std::intptr_t missing = MissingProgramResult(program);
     if (missing != kShellSuccess)
@@ -158,7 +253,8 @@ std::intptr_t ShellDesktop::WinExec(const std::string& commandLine, int /*showCo
     QStringList arguments;
     for (std::size_t i = 1; i < words.size(); ++i)
         arguments.append(QString::fromStdString(words[i]));
-    // QProcess runs the program itself (no shell) and resolves a bare name through PATH.
+    // QProcess runs the program itself (no shell) and resolves a bare name through PATH; the
+    // program is detached, so nothing waits for it to end.
     return QProcess::startDetached(program, arguments) ? kShellSuccess : kErrorBadFormat;
 }
 

@@ -9,12 +9,21 @@ namespace platform {
 // id of the default text/html handler (xdg-mime query default text/html) and
 // "<id>\shell\open\command" is that entry's Exec line as a registered command. A command line
 // is split by the desktop entry quoting rules and its program started directly, never through a
-// shell, so nothing in a target or a command is interpreted by one.
+// shell, so nothing in a target or a command is interpreted by one. The opener and the query
+// run as programs of their own whose answers come back through the event loop.
 class ShellDesktop final : public Shell {
 public:
-    std::intptr_t ShellExecuteOpen(const std::string& target, int showCommand) override;
-    long RegQueryDefault(const std::string& subkey, std::string& value) override;
+    // How long an open waits for the opener before it counts as started, and how long the
+    // desktop may take to name its web page handler.
+    explicit ShellDesktop(int openerPatienceMs = 5000, int queryPatienceMs = 5000);
+
+    void ShellExecuteOpen(const std::string& target, int showCommand, OpenDone done) override;
+    void RegQueryDefault(const std::string& subkey, QueryDone done) override;
     std::intptr_t WinExec(const std::string& commandLine, int showCommand) override;
+
+private:
+    int m_openerPatienceMs;
+    int m_queryPatienceMs;
 };
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 // Finding and reading desktop entries, and turning an Exec line into a registered open command.
 #include "ShellDesktopEntry.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <fstream>
-#include <vector>
+#include <iterator>
+#include <sstream>
 
 #include "ShellCommandLine.h"
 
@@ -12,13 +15,34 @@ namespace platform {
 
 namespace {
 
-// A desktop file id names its file relative to an applications folder with each '/' written as
-// '-', so "kde-foo.desktop" may also be "kde/foo.desktop". Gives every reading of the dashes.
-void AddCandidates(const std::string& prefix, const std::string& rest, std::vector<std::string>& out)
+// A part of an id that may name a file or folder of its own: not empty, not "." or "..".
+bool IsPlainName(const std::string& name)
 {
-    out.push_back(prefix + rest);
-    for (std::size_t dash = rest.find('-'); dash != std::string::npos; dash = rest.find('-', dash + 1))
-        AddCandidates(prefix + rest.substr(0, dash) + '/', rest.substr(dash + 1), out);
+    return !name.empty() && name != "." && name != "..";
+}
+
+// The file that rest names below folder, where each dash may stand for a '/' but only into a
+// folder that exists. Each folder reached is a distinct prefix of the id and is entered once, so
+// the lookups grow with the id's length times the folders that match it, not with the readings.
+QString FindBelow(const QString& folder, const std::string& rest)
+{
+    if (IsPlainName(rest)) {
+        const QFileInfo file(folder + QLatin1Char('/') + QString::fromStdString(rest));
+        if (file.isFile())
+            return file.filePath();
+    }
+    for (std::size_t dash = rest.find('-'); dash != std::string::npos; dash = rest.find('-', dash + 1)) {
+        const std::string name = rest.substr(0, dash);
+        if (!IsPlainName(name))
+            continue;
+        const QString subfolder = folder + QLatin1Char('/') + QString::fromStdString(name);
+        if (!QFileInfo(subfolder).isDir())
+            continue;
+        const QString found = FindBelow(subfolder, rest.substr(dash + 1));
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
 }
 
 // The desktop entry format's escapes of a string value.
@@ -54,34 +78,52 @@ std::string Trim(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
+// Appends literal text to the word's last piece, or as a new piece after the target.
+void AppendText(ExecWord& word, const std::string& text)
+{
+    if (word.empty() || word.back().isTarget)
+        word.push_back({false, text});
+    else
+        word.back().text += text;
+}
+
 }  // namespace
 
 std::string FindDesktopFile(const std::string& desktopId)
 {
-    if (desktopId.empty() || desktopId.find('/') != std::string::npos)
+    if (desktopId.empty() || desktopId.size() > kMaxDesktopIdLength || desktopId.find('/') != std::string::npos)
         return {};
-    std::vector<std::string> candidates;
-    AddCandidates({}, desktopId, candidates);
-    for (const std::string& candidate : candidates) {
-        const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation,
-                                                    QString::fromStdString(candidate));
-        if (!path.isEmpty())
-            return path.toStdString();
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+    for (const QString& folder : folders) {
+        const QString found = FindBelow(folder, desktopId);
+        if (!found.isEmpty())
+            return found.toStdString();
     }
     return {};
 }
 
 std::optional<DesktopEntry> ReadDesktopEntry(const std::string& path)
 {
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::nullopt;
+    std::string text(kMaxDesktopFileBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad() || static_cast<std::size_t>(file.gcount()) > kMaxDesktopFileBytes)
+        return std::nullopt;
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return ParseDesktopEntry(text, path);
+}
+
+std::optional<DesktopEntry> ParseDesktopEntry(const std::string& text, const std::string& path)
+{
     DesktopEntry entry;
     entry.path = path;
     bool inGroup = false;
     bool sawGroup = false;
+    std::istringstream lines(text);
     std::string line;
-    while (std::getline(file, line)) {
+    while (std::getline(lines, line)) {
         line = Trim(line);
         if (line.empty() || line[0] == '#')
             continue;
@@ -107,35 +149,59 @@ std::optional<DesktopEntry> ReadDesktopEntry(const std::string& path)
     return entry;
 }
 
-std::string RegisteredOpenCommand(const DesktopEntry& entry)
+std::vector<ExecWord> ExpandExecLine(const DesktopEntry& entry)
 {
-    const std::string& exec = entry.exec;
-    std::string command;
-    for (std::size_t i = 0; i < exec.size(); ++i) {
-        if (exec[i] != '%' || i + 1 == exec.size()) {
-            command += exec[i];
+    std::vector<ExecWord> words;
+    bool targetPlaced = false;
+    for (const std::string& argument : SplitCommandLine(entry.exec)) {
+        if (argument == "%i") {
+            if (!entry.icon.empty()) {
+                words.push_back({{false, "--icon"}});
+                words.push_back({{false, entry.icon}});
+            }
             continue;
         }
-        switch (exec[++i]) {
-        case 'f': case 'F': case 'u': case 'U':
-            command += "%1";
-            break;
-        case '%':
-            command += '%';
-            break;
-        case 'i':
-            if (!entry.icon.empty())
-                command += "--icon " + QuoteArgument(entry.icon);
-            break;
-        case 'c':
-            command += QuoteArgument(entry.name);
-            break;
-        case 'k':
-            command += QuoteArgument(entry.path);
-            break;
-        default:  // %d, %D, %n, %N, %v, %m are deprecated and anything else is invalid
-            break;
+        ExecWord word;
+        bool dropped = false;  // a code was dropped from it
+        for (std::size_t i = 0; i < argument.size(); ++i) {
+            if (argument[i] != '%' || i + 1 == argument.size()) {
+                AppendText(word, std::string(1, argument[i]));
+                continue;
+            }
+            switch (argument[++i]) {
+            case 'f': case 'F': case 'u': case 'U':
+                if (targetPlaced) {
+                    dropped = true;
+                } else {
+                    word.push_back({true, {}});
+                    targetPlaced = true;
+                }
+                break;
+            case '%': AppendText(word, "%"); break;
+            case 'c': AppendText(word, entry.name); break;
+            case 'k': AppendText(word, entry.path); break;
+            default:  // %i inside a word, the deprecated %d, %D, %n, %N, %v, %m, and invalid codes
+                dropped = true;
+                break;
+            }
         }
+        if (word.empty() && !argument.empty() && dropped)
+            continue;
+        if (word.empty())
+            word.push_back({false, {}});  // an empty argument ("") stays one
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+std::string RegisteredOpenCommand(const DesktopEntry& entry)
+{
+    std::string command;
+    for (const ExecWord& word : ExpandExecLine(entry)) {
+        if (!command.empty())
+            command += ' ';
+        for (const ExecPiece& piece : word)
+            command += piece.isTarget ? std::string(kTargetPlaceholder) : WriteCommandText(piece.text);
     }
     return command;
 }

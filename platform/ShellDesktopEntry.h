@@ -2,10 +2,18 @@
 // written as the command that the registry's open key holds.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
+
+// The longest desktop file id looked up; a longer one names no entry. Ids are file names, with
+// their folders written as dashes, so real ones are far shorter.
+inline constexpr std::size_t kMaxDesktopIdLength = 1024;
+// The largest file read as an entry; a larger one is not an application's entry.
+inline constexpr std::size_t kMaxDesktopFileBytes = 1 << 20;
 
 // The keys of an entry's [Desktop Entry] group that opening a target needs, unescaped.
 struct DesktopEntry {
@@ -16,15 +24,36 @@ struct DesktopEntry {
 };
 
 // The file of a desktop file id ("firefox-esr.desktop") in the applications folders of the XDG
-// data directories, the user's first; empty when there is none.
+// data directories, the user's first; empty when there is none. A dash of the id may stand for
+// a folder ("kde-foo.desktop" is also "kde/foo.desktop"); only folders that exist are followed,
+// so the work grows with the id's length and never with the number of its dashes' readings.
 std::string FindDesktopFile(const std::string& desktopId);
 
-// Reads an entry; nothing when the file cannot be read or has no [Desktop Entry] group.
+// Reads an entry; nothing when the file cannot be read, is too large or has no [Desktop Entry]
+// group.
 std::optional<DesktopEntry> ReadDesktopEntry(const std::string& path);
+// The same from the file's text, read from path.
+std::optional<DesktopEntry> ParseDesktopEntry(const std::string& text, const std::string& path);
 
-// The entry's Exec line as a registered open command: the target's field code (%u, %U, %f, %F)
-// becomes the placeholder %1, %i, %c and %k are filled from the entry, %% becomes a percent sign
-// and the deprecated or unknown codes are dropped. The quoting of the line is kept as it is.
+// One argument of an expanded Exec line: literal text, and the target wherever the line's
+// field code for it stood.
+struct ExecPiece {
+    bool isTarget = false;
+    std::string text;
+    friend bool operator==(const ExecPiece&, const ExecPiece&) = default;
+};
+using ExecWord = std::vector<ExecPiece>;
+
+// The Exec line split into its arguments by the format's quoting rules with its field codes
+// expanded: the first of %u, %U, %f and %F becomes the target (inside a word too) and any later
+// one is dropped, %% is a percent sign, %i the two arguments "--icon" and the icon (none without
+// one), %c the name, %k the entry's path; deprecated and unknown codes are dropped, and an
+// argument that held nothing else with them.
+std::vector<ExecWord> ExpandExecLine(const DesktopEntry& entry);
+
+// The expanded Exec line as a registered open command: its arguments written back as one command
+// line (WriteCommandText), with the placeholder %1 bare where the target goes, so that filling it
+// in (FillPlaceholder) and splitting gives exactly the expanded arguments.
 std::string RegisteredOpenCommand(const DesktopEntry& entry);
 
 }  // namespace platform

@@ -6,13 +6,14 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPalette>
 #include <QStyle>
 #include <QtMath>
 
 #include "game/Format.h"
 #include "platform/MessageBox.h"
-#include "platform/Shell.h"
+#include "platform/ShellCommandLine.h"
 #include "platform/WindowProperties.h"
 #include "res/DialogTemplate.h"
 
@@ -21,9 +22,6 @@ namespace {
 // The registry key of web pages, and the key of a class's open command below it.
 constexpr const char* kWebPageKey = ".htm";
 constexpr const char* kOpenCommandKey = "\\shell\\open\\command";
-// The target's placeholder in a registered command, quoted and bare.
-constexpr const char* kQuotedPlaceholder = "\"%1\"";
-constexpr const char* kPlaceholder = "%1";
 
 // The label's one tool of its tooltip.
 constexpr int kToolId = 1;
@@ -178,32 +176,35 @@ void CHyperLink::PreSubclassWindow()
     m_toolTip.AddTool(this, QString::fromStdString(m_url), rect(), kToolId);
 }
 
-std::intptr_t CHyperLink::OpenUrl(const std::string& url, int showCommand)
+void CHyperLink::OpenUrl(const std::string& url, int showCommand, platform::OpenDone done)
 {
-    platform::Shell& shell = platform::CurrentShell();
-    const std::intptr_t result = shell.ShellExecuteOpen(url, showCommand);
-    if (static_cast<std::uintptr_t>(result) > 32)
-        return result;
-
-    // The shell could not open it: run the command registered for web pages with the target.
-    std::string command;
-    if (ReadRegDefault(kWebPageKey, command) != platform::kErrorSuccess)
-        return result;
-    if (ReadRegDefault(command + kOpenCommandKey, command) != platform::kErrorSuccess)
-        return result;
-    std::size_t placeholder = command.find(kQuotedPlaceholder);
-    if (placeholder == std::string::npos)
-        placeholder = command.find(kPlaceholder);
-    if (placeholder != std::string::npos)
-        command.erase(placeholder);
-    command += ' ';
-    command += url;
-    return shell.WinExec(command, showCommand);
+    platform::CurrentShell().ShellExecuteOpen(url, showCommand, [url, showCommand, done](std::intptr_t result) {
+        if (static_cast<std::uintptr_t>(result) > 32) {
+            done(result);
+            return;
+        }
+        // The shell could not open it: run the command registered for web pages with the target.
+        ReadRegDefault(kWebPageKey, [url, showCommand, done, result](long status, const std::string& webPageClass) {
+            if (status != platform::kErrorSuccess) {
+                done(result);
+                return;
+            }
+            ReadRegDefault(webPageClass + kOpenCommandKey,
+                           [url, showCommand, done, result](long status, const std::string& command) {
+                               if (status != platform::kErrorSuccess) {
+                                   done(result);
+                                   return;
+                               }
+                               const std::string line = platform::FillPlaceholder(command, url);
+                               done(platform::CurrentShell().WinExec(line, showCommand));
+                           });
+        });
+    });
 }
 
-long CHyperLink::ReadRegDefault(const std::string& subkey, std::string& output)
+void CHyperLink::ReadRegDefault(const std::string& subkey, platform::QueryDone done)
 {
-    return platform::CurrentShell().RegQueryDefault(subkey, output);
+    platform::CurrentShell().RegQueryDefault(subkey, std::move(done));
 }
 
 std::string CHyperLink::OpenErrorMessage(std::int32_t code)
@@ -252,11 +253,21 @@ void CHyperLink::OnClicked()
 {
     // The capture stays: the next move enters the hover state again and a move off ends it.
     m_hover = false;
-    const std::intptr_t result = OpenUrl(m_url, platform::kSwShow);
+    // The label may be gone by the time the desktop answers: its dialog closed meanwhile.
+    OpenUrl(m_url, platform::kSwShow, [link = QPointer<CHyperLink>(this)](std::intptr_t result) {
+        if (link)
+            link->OnOpened(result);
+    });
+}
+
+void CHyperLink::OnOpened(std::intptr_t result)
+{
     m_visited = Succeeded(result);
     if (!m_visited) {
+        ReleaseHover();
         platform::MessageBeep(platform::kMbIconExclamation);
         ReportOpenError(static_cast<std::int32_t>(result));
+        FollowPointer();
     } else {
         SetVisited(true);
     }
@@ -334,6 +345,23 @@ void CHyperLink::ReportOpenError(std::int32_t code)
 {
     platform::AfxMessageBox(QString::fromStdString(OpenErrorMessage(code)),
                             platform::kMbOk | platform::kMbIconExclamation);
+}
+
+void CHyperLink::ReleaseHover()
+{
+    if (QWidget::mouseGrabber() == this)
+        releaseMouse();
+    m_hover = false;
+    Redraw();
+}
+
+void CHyperLink::FollowPointer()
+{
+    // A move of the pointer over the label is what enters the hover state; only one over the
+    // label itself counts, not one over a window in front of it.
+    const QPoint point = mapFromGlobal(QCursor::pos());
+    if (isVisible() && rect().contains(point) && QApplication::widgetAt(QCursor::pos()) == this)
+        OnMouseMove(point);
 }
 
 void CHyperLink::ShowCursor()

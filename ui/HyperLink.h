@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Shell.h"
 #include "platform/ToolTipCtrl.h"
 
 class QMouseEvent;
@@ -49,12 +50,13 @@ public:
     // The attach hook: run by the data exchange once the object has taken the label's place.
     void PreSubclassWindow();
 
-    // Opens url with the shell, else with the registered web page command; gives the result,
-    // above 32 for success.
-    static std::intptr_t OpenUrl(const std::string& url, int showCommand);
-    // The default value of a key under the registry's classes root; the output is left untouched
-    // unless the read succeeds.
-    static long ReadRegDefault(const std::string& subkey, std::string& output);
+    // Opens url with the shell, else with the registered web page command, and tells done the
+    // result, above 32 for success. The shell answers from the event loop: the window goes on
+    // answering input while the desktop opens the target.
+    static void OpenUrl(const std::string& url, int showCommand, platform::OpenDone done);
+    // The default value of a key under the registry's classes root, told to done with the status;
+    // the value is empty unless the read succeeds.
+    static void ReadRegDefault(const std::string& subkey, platform::QueryDone done);
     // The message a failed open shows: "Unable to open hyperlink:\n\n" and the code's text.
     static std::string OpenErrorMessage(std::int32_t code);
     // The control's rectangle shrunk to a text of the given size, by its alignment style bits.
@@ -75,7 +77,13 @@ protected:
 private:
     void FitToText();
     void LoadHandCursor();
+    // The end of a click's open, once the shell has answered.
+    void OnOpened(std::intptr_t result);
     void ReportOpenError(std::int32_t code);
+    // Lets the pointer go, as showing a modal box cancels the capture, and after the box takes
+    // the hover state from where the pointer is then.
+    void ReleaseHover();
+    void FollowPointer();
     void ShowCursor();
     void Redraw();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QToolTip>
 #include <string>
 
+#include "FakeDesktop.h"
 #include "FakeShell.h"
 #include "CloseWay.h"
 #include "ModalScript.h"
@@ -164,6 +166,39 @@ TEST(AboutDlgTest, EveryWayOfClosingEndsTheBox)
         CAboutDlg dialog;
         EXPECT_TRUE(ClosesBy(dialog, way));
     }
+}
+
+// On the desktop of the test's own: the box never waits for the opener, and a failed open's box
+// and then the About box close with mouse clicks.
+TEST(AboutDlgDesktopTest, EscapeClosesTheBoxWhileTheOpenerRuns)
+{
+    FakeDesktop desktop;
+    const std::string ended = desktop.Path("opener-ended");
+    desktop.AddProgram("xdg-open", "/bin/sleep 3; : > '" + ended + "'");
+    CAboutDlg dialog;
+    ModalScript script;
+    script.Then([&](QWidget* shown) {
+        QTest::mouseClick(&dialog.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
+        CloseBy(CloseWay::Escape)(shown);
+        EXPECT_FALSE(shown->isVisible());
+    });
+    script.RunModal(dialog);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(ended))) << "the box waited for the opener";
+}
+
+TEST(AboutDlgDesktopTest, WithNoOpenerTheErrorBoxAndTheAboutBoxCloseWithTheMouse)
+{
+    FakeDesktop desktop;
+    CAboutDlg dialog;
+    ModalScript script;
+    script.Then([&](QWidget*) { QTest::mouseClick(&dialog.m_mailLink, Qt::LeftButton, {}, QPoint(2, 2)); })
+        .Then(ModalScript::Press(QMessageBox::Ok))
+        .Then(CloseBy(CloseWay::Button));
+    EXPECT_EQ(script.RunModal(dialog), platform::kIdOk);
+    ASSERT_EQ(script.Seen().size(), 3u);
+    EXPECT_EQ(script.Seen()[1].text,
+              QStringLiteral("Unable to open hyperlink:\n\nThere is no application associated\nwith the given filename extension."));
+    EXPECT_FALSE(dialog.m_mailLink.GetVisited());
 }
 
 }  // namespace

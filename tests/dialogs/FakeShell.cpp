@@ -11,20 +11,20 @@ FakeShell::~FakeShell()
     platform::SetShell(m_previous);
 }
 
-std::intptr_t FakeShell::ShellExecuteOpen(const std::string& target, int showCommand)
+void FakeShell::ShellExecuteOpen(const std::string& target, int showCommand, platform::OpenDone done)
 {
     m_calls.push_back("open " + target);
-    return showCommand == platform::kSwShow ? m_shellResult : platform::kErrorOutOfResources;
+    done(showCommand == platform::kSwShow ? m_shellResult : platform::kErrorOutOfResources);
 }
 
-long FakeShell::RegQueryDefault(const std::string& subkey, std::string& value)
+void FakeShell::RegQueryDefault(const std::string& subkey, platform::QueryDone done)
 {
     m_calls.push_back("reg " + subkey);
     const auto found = m_registry.find(subkey);
     if (found == m_registry.end())
-        return platform::kErrorFileNotFound;
-    value = found->second;
-    return platform::kErrorSuccess;
+        done(platform::kErrorFileNotFound, {});
+    else
+        done(platform::kErrorSuccess, found->second);
 }
 
 std::intptr_t FakeShell::WinExec(const std::string& commandLine, int showCommand)

@@ -16,8 +16,9 @@ public:
     FakeShell(const FakeShell&) = delete;
     FakeShell& operator=(const FakeShell&) = delete;
 
-    std::intptr_t ShellExecuteOpen(const std::string& target, int showCommand) override;
-    long RegQueryDefault(const std::string& subkey, std::string& value) override;
+    // Both answer at once, before they return.
+    void ShellExecuteOpen(const std::string& target, int showCommand, platform::OpenDone done) override;
+    void RegQueryDefault(const std::string& subkey, platform::QueryDone done) override;
     std::intptr_t WinExec(const std::string& commandLine, int showCommand) override;
 
     // What the calls give.

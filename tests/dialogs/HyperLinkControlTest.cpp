@@ -319,4 +319,41 @@ INSTANTIATE_TEST_SUITE_P(
         FailedClickCase{"Negative", -5, "Unable to open hyperlink:\n\nUnknown Error (-5) occurred."}),
     [](const ::testing::TestParamInfo<FailedClickCase>& info) { return std::string(info.param.name); });
 
+// A failed open gives up the pointer before its box comes up, so the box's button takes a mouse
+// click; after the box the link shows the colour of where the pointer is.
+class HyperLinkFailedBoxTest : public HyperLinkTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HyperLinkFailedBoxTest, BoxIsClosedByTheMouseAndTheLinkFollowsThePointer)
+{
+    const bool pointerBack = GetParam();
+    FakeShell shell;
+    shell.m_shellResult = platform::kSeErrNoAssoc;
+    Attach(QStringLiteral("http://www.example.org/zalvora/"));
+
+    QWidget* grabberUnderBox = &m_host;
+    ModalScript script;
+    script.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        grabberUnderBox = QWidget::mouseGrabber();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+        // Where the pointer goes while the box closes: back over the link, or away from it.
+        QCursor::setPos(pointerBack ? m_link.mapToGlobal(QPoint(3, 3)) : m_host.mapToGlobal(QPoint(390, 110)));
+    });
+    script.Run([this] {
+        QTest::mouseMove(&m_link, QPoint(3, 3));
+        QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    });
+    EXPECT_EQ(grabberUnderBox, nullptr);
+    EXPECT_EQ(m_link.OnCtlColor(), pointerBack ? kHover : kLink);
+    EXPECT_EQ(QWidget::mouseGrabber(), pointerBack ? &m_link : nullptr);
+    EXPECT_TRUE(ShowsColour(pointerBack ? kHover : kLink));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointer, HyperLinkFailedBoxTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "BackOverTheLink" : "AwayFromTheLink");
+                         });
+
 }  // namespace

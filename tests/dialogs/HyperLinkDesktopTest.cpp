@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QTest>
+#include <optional>
 #include <string>
 
 #include "FakeDesktop.h"
@@ -12,11 +14,20 @@
 
 namespace {
 
+// The open's result, waited for while the event loop runs; nothing when none came in 10 s.
+std::optional<std::intptr_t> Open(const std::string& url)
+{
+    std::optional<std::intptr_t> answer;
+    CHyperLink::OpenUrl(url, platform::kSwShow, [&answer](std::intptr_t result) { answer = result; });
+    (void)QTest::qWaitFor([&answer] { return answer.has_value(); }, 10000);
+    return answer;
+}
+
 TEST(HyperLinkDesktopTest, OpenerTakesTheTarget)
 {
     FakeDesktop desktop;
     desktop.AddRecorder("xdg-open", "opened");
-    EXPECT_EQ(CHyperLink::OpenUrl("mailto:author@example.org", platform::kSwShow), platform::kShellSuccess);
+    EXPECT_EQ(Open("mailto:author@example.org"), platform::kShellSuccess);
     EXPECT_EQ(desktop.ReadLines("opened"), QStringList{"mailto:author@example.org"});
 }
 
@@ -30,10 +41,11 @@ TEST(HyperLinkDesktopTest, FailedOpenerFallsBackToTheWebPageHandler)
         const std::string browser = desktop.AddRecorder("Web Browser", "browsed");
         desktop.AddProgram("xdg-mime", "echo web.desktop");
         desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nType=Application\nName=Web\n"
-                                              "Exec=\"" + browser + "\" --new-window %u\n");
+                                              "Exec=\"" + browser + "\" --new-window %u --flag\n");
         const std::string target = "http://www.example.org/zalvora/?a=1&b=$(id);x";
-        EXPECT_EQ(CHyperLink::OpenUrl(target, platform::kSwShow), platform::kShellSuccess);
-        EXPECT_EQ(desktop.ReadLines("browsed"), (QStringList{"--new-window", QString::fromStdString(target)}));
+        EXPECT_EQ(Open(target), platform::kShellSuccess);
+        EXPECT_EQ(desktop.ReadLines("browsed"),
+                  (QStringList{"--new-window", QString::fromStdString(target), "--flag"}));
     }
 }
 
@@ -41,7 +53,7 @@ TEST(HyperLinkDesktopTest, NothingToOpenWithGivesTheOpenersResult)
 {
     FakeDesktop desktop;
     desktop.AddProgram("xdg-open", "exit 3");
-    EXPECT_EQ(CHyperLink::OpenUrl("http://www.example.org/", platform::kSwShow), platform::kSeErrNoAssoc);
+    EXPECT_EQ(Open("http://www.example.org/"), platform::kSeErrNoAssoc);
 }
 
 TEST(HyperLinkDesktopTest, HandlerWhoseProgramIsGoneGivesFileNotFound)
@@ -49,7 +61,40 @@ TEST(HyperLinkDesktopTest, HandlerWhoseProgramIsGoneGivesFileNotFound)
     FakeDesktop desktop;
     desktop.AddProgram("xdg-mime", "echo web.desktop");
     desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nExec=no-such-browser %u\n");
-    EXPECT_EQ(CHyperLink::OpenUrl("http://www.example.org/", platform::kSwShow), platform::kSeErrFileNotFound);
+    EXPECT_EQ(Open("http://www.example.org/"), platform::kSeErrFileNotFound);
 }
+
+// The Exec lines of the issue's browsers, each reaching the browser as the desktop entry rules
+// read it: the target in its code's place, the other words kept.
+struct ExecCase {
+    const char* name;
+    std::string exec;  // after the program
+    QStringList arguments;
+};
+
+class HyperLinkExecLineTest : public ::testing::TestWithParam<ExecCase> {};
+
+TEST_P(HyperLinkExecLineTest, BrowserGetsItsWholeCommandLine)
+{
+    FakeDesktop desktop;
+    desktop.AddProgram("xdg-open", "exit 3");
+    const std::string browser = desktop.AddRecorder("browser", "browsed");
+    desktop.AddProgram("xdg-mime", "echo web.desktop");
+    desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nName=Web\nExec=\"" + browser + "\" " + GetParam().exec + "\n");
+    EXPECT_EQ(Open("http://www.example.org/"), platform::kShellSuccess);
+    EXPECT_EQ(desktop.ReadLines("browsed"), GetParam().arguments);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, HyperLinkExecLineTest,
+    ::testing::Values(
+        ExecCase{"WordsAfterTheCode", "--new-tab %u --flag", {"--new-tab", "http://www.example.org/", "--flag"}},
+        ExecCase{"CodeInsideAWord", "--url=%u", {"--url=http://www.example.org/"}},
+        ExecCase{"CodeInsideAQuotedWord", "\"--url=%u\"", {"--url=http://www.example.org/"}},
+        ExecCase{"FlatpakStyle", "run --file-forwarding org.example.Web @@u %U @@",
+                 {"run", "--file-forwarding", "org.example.Web", "@@u", "http://www.example.org/", "@@"}},
+        ExecCase{"LiteralPercentOne", "%%1 %u", {"%1", "http://www.example.org/"}},
+        ExecCase{"NoCode", "--new-window", {"--new-window", "http://www.example.org/"}}),
+    [](const ::testing::TestParamInfo<ExecCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,16 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "FakeDesktop.h"
+#include "platform/ShellCommandLine.h"
 #include "platform/ShellDesktopEntry.h"
 
 namespace {
 
 using platform::DesktopEntry;
+using platform::FillPlaceholder;
 using platform::FindDesktopFile;
 using platform::ReadDesktopEntry;
 using platform::RegisteredOpenCommand;
+using platform::SplitCommandLine;
+using Words = std::vector<std::string>;
 
 TEST(ReadDesktopEntryTest, TakesTheKeysOfTheDesktopEntryGroupOnly)
 {
@@ -61,43 +66,106 @@ TEST(FindDesktopFileTest, LooksInTheDataHomeThenTheDataDirsAndReadsDashesAsFolde
     EXPECT_EQ(FindDesktopFile("../applications/both.desktop"), "");
 }
 
-struct CommandCase {
-    const char* name;
-    std::string exec;
-    std::string command;
-};
+TEST(FindDesktopFileTest, FollowsOnlyFoldersThatExistAtAnyDepth)
+{
+    FakeDesktop desktop;
+    desktop.AddDesktopFile("a/b-c/d/e-f.desktop", "[Desktop Entry]\n");
+    desktop.AddDesktopFile("a-b/x.desktop", "[Desktop Entry]\n");
+    EXPECT_EQ(FindDesktopFile("a-b-c-d-e-f.desktop"), desktop.Path("home/applications/a/b-c/d/e-f.desktop"));
+    EXPECT_EQ(FindDesktopFile("a-b-x.desktop"), desktop.Path("home/applications/a-b/x.desktop"));
+    EXPECT_EQ(FindDesktopFile("a-b-c-d-missing.desktop"), "");
+}
 
-class RegisteredOpenCommandTest : public ::testing::TestWithParam<CommandCase> {};
+TEST(FindDesktopFileTest, HostileIdsFindNothingAtOnce)
+{
+    // Every dash of these could be a folder; an id of a thousand of them is looked up in as many
+    // steps, and one longer than any real id is not looked up at all.
+    FakeDesktop desktop;
+    desktop.AddDesktopFile("x.desktop", "[Desktop Entry]\n");
+    std::string dashes;
+    for (int i = 0; i < 1000; ++i)
+        dashes += "a-";
+    for (const std::string& id : {dashes + "x.desktop", std::string(25, '-') + "x.desktop", std::string(2000, 'a'),
+                                 std::string("..-applications-x.desktop"), std::string(".-x.desktop")}) {
+        SCOPED_TRACE(id.substr(0, 40));
+        EXPECT_EQ(FindDesktopFile(id), "");
+    }
+    EXPECT_EQ(FindDesktopFile("x.desktop"), desktop.Path("home/applications/x.desktop"));
+}
 
-TEST_P(RegisteredOpenCommandTest, WritesTheFieldCodes)
+DesktopEntry Entry(const std::string& exec)
 {
     DesktopEntry entry;
     entry.path = "/apps/web.desktop";
     entry.name = "Web \"Browser\"";
     entry.icon = "web";
-    entry.exec = GetParam().exec;
-    EXPECT_EQ(RegisteredOpenCommand(entry), GetParam().command);
+    entry.exec = exec;
+    return entry;
+}
+
+// What the browser is given: the registered command with the target filled in, split.
+Words Arguments(const DesktopEntry& entry, const std::string& target)
+{
+    return SplitCommandLine(FillPlaceholder(RegisteredOpenCommand(entry), target));
+}
+
+struct ExpansionCase {
+    const char* name;
+    std::string exec;
+    Words arguments;  // with the target T
+};
+
+class ExecExpansionTest : public ::testing::TestWithParam<ExpansionCase> {};
+
+TEST_P(ExecExpansionTest, GivesTheArgumentsTheRulesRead)
+{
+    EXPECT_EQ(Arguments(Entry(GetParam().exec), "T"), GetParam().arguments);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RegisteredOpenCommandTest,
+    Cases, ExecExpansionTest,
     ::testing::Values(
-        CommandCase{"BareUrl", "browser %u", "browser %1"},
-        CommandCase{"EachTargetCode", "a %U b %f c %F", "a %1 b %1 c %1"},
-        CommandCase{"QuotedCodeKeepsItsQuotes", "\"/opt/b/run\" \"%u\"", "\"/opt/b/run\" \"%1\""},
-        CommandCase{"NoCode", "browser --new-tab", "browser --new-tab"},
-        CommandCase{"PercentSign", "run --zoom=100%% %u", "run --zoom=100% %1"},
-        CommandCase{"IconNameAndPath", "run %i %c %k %u",
-                    "run --icon \"web\" \"Web \\\"Browser\\\"\" \"/apps/web.desktop\" %1"},
-        CommandCase{"DeprecatedAndUnknownCodesDropped", "run %d%D%n%N%v%m%q %u", "run  %1"},
-        CommandCase{"LonePercentAtTheEnd", "run %", "run %"}),
-    [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
+        ExpansionCase{"BareUrl", "browser %u", {"browser", "T"}},
+        ExpansionCase{"WordsAfterTheCodeStay", "browser --new-tab %u --flag", {"browser", "--new-tab", "T", "--flag"}},
+        ExpansionCase{"CodeInsideAWord", "browser --url=%u", {"browser", "--url=T"}},
+        ExpansionCase{"CodeInsideAQuotedWord", "browser \"--url=%u\"", {"browser", "--url=T"}},
+        ExpansionCase{"EachTargetCode", "a %F", {"a", "T"}},
+        ExpansionCase{"OnlyTheFirstTargetCode", "a %U b %f c x%Fy", {"a", "T", "b", "c", "xy"}},
+        ExpansionCase{"QuotedProgramWithSpaces", "\"/opt/My Browser/run\" %u", {"/opt/My Browser/run", "T"}},
+        ExpansionCase{"PercentSign", "run --zoom=100%% %u", {"run", "--zoom=100%", "T"}},
+        ExpansionCase{"LiteralPercentOneIsNoCode", "run %%1 \"%%1\"", {"run", "%1", "%1", "T"}},
+        ExpansionCase{"IconNameAndPath", "run %i %c %k %u",
+                      {"run", "--icon", "web", "Web \"Browser\"", "/apps/web.desktop", "T"}},
+        ExpansionCase{"CodesInsideWords", "run --name=%c --from=%k",
+                      {"run", "--name=Web \"Browser\"", "--from=/apps/web.desktop", "T"}},
+        ExpansionCase{"DeprecatedAndUnknownCodesDropped", "run %d %D%n %N%v%m%q x%dy %u", {"run", "xy", "T"}},
+        ExpansionCase{"EmptyArgumentStays", "run \"\" %u", {"run", "", "T"}},
+        ExpansionCase{"LonePercentAtTheEnd", "run %", {"run", "%", "T"}},
+        ExpansionCase{"NoCodeTakesTheTargetLast", "browser --new-tab", {"browser", "--new-tab", "T"}}),
+    [](const ::testing::TestParamInfo<ExpansionCase>& info) { return std::string(info.param.name); });
 
-TEST(RegisteredOpenCommandTest, IconCodeVanishesWithoutAnIcon)
+TEST(ExecExpansionTest, IconCodeVanishesWithoutAnIcon)
 {
-    DesktopEntry entry;
-    entry.exec = "run %i %u";
-    EXPECT_EQ(RegisteredOpenCommand(entry), "run  %1");
+    DesktopEntry entry = Entry("run %i %u");
+    entry.icon.clear();
+    EXPECT_EQ(Arguments(entry, "T"), (Words{"run", "T"}));
+}
+
+TEST(ExecExpansionTest, AnyTargetStaysOneArgument)
+{
+    for (const char* target : {"a b", "q\"uote", "%1", "100%", "$(id) `id`", "back\\slash\\", ""}) {
+        SCOPED_TRACE(target);
+        EXPECT_EQ(Arguments(Entry("run --url=%u %u --tail"), target), (Words{"run", std::string("--url=") + target, "--tail"}));
+        EXPECT_EQ(Arguments(Entry("run --tail"), target), (Words{"run", "--tail", target}));
+    }
+}
+
+TEST(RegisteredOpenCommandTest, ReadsAsACommandWithTheBarePlaceholder)
+{
+    EXPECT_EQ(RegisteredOpenCommand(Entry("\"/opt/My Browser/run\" --new-tab \"%u\" --flag")),
+              "\"/opt/My Browser/run\" --new-tab %1 --flag");
+    // A percent sign of the line ends its quotes, so nothing but the target reads as a placeholder.
+    EXPECT_EQ(RegisteredOpenCommand(Entry("run %%1 %u")), "run \"%\"\"1\" %1");
 }
 
 }  // namespace

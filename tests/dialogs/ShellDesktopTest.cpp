@@ -1,8 +1,12 @@
 // The desktop's shell, registry and launcher, run against fake programs and entries.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <optional>
 #include <string>
 
 #include "FakeDesktop.h"
@@ -11,6 +15,24 @@
 namespace {
 
 using platform::ShellDesktop;
+
+// The open's answer, waited for while the event loop runs; nothing when none came in 10 s.
+std::optional<std::intptr_t> Open(ShellDesktop& shell, const std::string& target)
+{
+    std::optional<std::intptr_t> answer;
+    shell.ShellExecuteOpen(target, platform::kSwShow, [&answer](std::intptr_t result) { answer = result; });
+    (void)QTest::qWaitFor([&answer] { return answer.has_value(); }, 10000);
+    return answer;
+}
+
+// A registry read's status and value, waited for the same way.
+std::optional<std::pair<long, std::string>> Query(ShellDesktop& shell, const std::string& subkey)
+{
+    std::optional<std::pair<long, std::string>> answer;
+    shell.RegQueryDefault(subkey, [&answer](long status, const std::string& value) { answer.emplace(status, value); });
+    (void)QTest::qWaitFor([&answer] { return answer.has_value(); }, 10000);
+    return answer;
+}
 
 // xdg-open's exit codes as the shell's results.
 struct OpenerCase {
@@ -25,7 +47,7 @@ TEST_P(ShellOpenTest, GivesTheResultOfTheOpenersExitCode)
     FakeDesktop desktop;
     desktop.AddProgram("xdg-open", "exit " + std::to_string(GetParam().exitCode));
     ShellDesktop shell;
-    EXPECT_EQ(shell.ShellExecuteOpen("https://example.org/", platform::kSwShow), GetParam().result);
+    EXPECT_EQ(Open(shell, "https://example.org/"), GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(ExitCodes, ShellOpenTest,
@@ -45,7 +67,7 @@ TEST(ShellOpenTest, HandsTheTargetOverAsOneArgumentThatNoShellReads)
     desktop.AddRecorder("xdg-open", "opened");
     const std::string target = "https://example.org/a b;/usr/bin/touch '" + desktop.Path("pwned") + "' $(id) `id`";
     ShellDesktop shell;
-    EXPECT_EQ(shell.ShellExecuteOpen(target, platform::kSwShow), platform::kShellSuccess);
+    EXPECT_EQ(Open(shell, target), platform::kShellSuccess);
     EXPECT_EQ(desktop.ReadLines("opened"), QStringList{QString::fromStdString(target)});
     EXPECT_FALSE(QFile::exists(QString::fromStdString(desktop.Path("pwned"))));
 }
@@ -54,7 +76,39 @@ TEST(ShellOpenTest, NoOpenerMeansNoAssociation)
 {
     FakeDesktop desktop;
     ShellDesktop shell;
-    EXPECT_EQ(shell.ShellExecuteOpen("mailto:someone@example.org", platform::kSwShow), platform::kSeErrNoAssoc);
+    EXPECT_EQ(Open(shell, "mailto:someone@example.org"), platform::kSeErrNoAssoc);
+}
+
+TEST(ShellOpenTest, AnswersFromTheEventLoopAndNeverWaitsForTheOpener)
+{
+    // An opener that keeps running (as xdg-open does for the browser it started) is given a
+    // moment; by then it has started something, which counts as success. Meanwhile the open has
+    // long returned and the event loop has gone on.
+    FakeDesktop desktop;
+    desktop.AddProgram("xdg-open", "exec /bin/sleep 30");
+    ShellDesktop shell(200);
+    std::optional<std::intptr_t> answer;
+    QElapsedTimer clock;
+    clock.start();
+    shell.ShellExecuteOpen("https://example.org/", platform::kSwShow, [&answer](std::intptr_t result) { answer = result; });
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_FALSE(answer);
+    bool loopRan = false;
+    QTimer::singleShot(0, [&loopRan] { loopRan = true; });
+    (void)QTest::qWaitFor([&answer] { return answer.has_value(); }, 10000);
+    EXPECT_TRUE(loopRan);
+    EXPECT_EQ(answer, platform::kShellSuccess);
+}
+
+TEST(ShellOpenTest, AnswersOnlyOnceWhenTheOpenerEndsLate)
+{
+    FakeDesktop desktop;
+    desktop.AddProgram("xdg-open", "/bin/sleep 0.4; exit 4");
+    ShellDesktop shell(100);
+    int answers = 0;
+    shell.ShellExecuteOpen("https://example.org/", platform::kSwShow, [&answers](std::intptr_t) { ++answers; });
+    QTest::qWait(1500);
+    EXPECT_EQ(answers, 1);
 }
 
 // The registry's two keys, read from a fake xdg-mime and a fake entry.
@@ -69,12 +123,10 @@ protected:
                                  "[Desktop Entry]\nName=Web\nExec=\"/opt/web/run\" --new-tab \"%u\"\n");
     }
 
-    // Reads a key whose value starts out as "untouched", which a failed read must keep.
+    // Reads a key; a failed read gives an empty value.
     std::pair<long, std::string> Read(const std::string& subkey)
     {
-        std::string value = "untouched";
-        const long status = m_shell.RegQueryDefault(subkey, value);
-        return {status, value};
+        return Query(m_shell, subkey).value_or(std::make_pair(-1L, std::string("no answer")));
     }
 
     FakeDesktop m_desktop;
@@ -90,15 +142,15 @@ TEST_F(ShellRegistryTest, WebPageClassIsTheDefaultHtmlHandler)
 
 TEST_F(ShellRegistryTest, OpenCommandIsTheHandlersExecLineWithThePlaceholder)
 {
-    const std::pair<long, std::string> expected{platform::kErrorSuccess, "\"/opt/web/run\" --new-tab \"%1\""};
+    const std::pair<long, std::string> expected{platform::kErrorSuccess, "/opt/web/run --new-tab %1"};
     EXPECT_EQ(Read("web-browser.desktop\\shell\\open\\command"), expected);
     EXPECT_EQ(Read("web-browser.desktop\\Shell\\Open\\Command"), expected);
 }
 
-TEST_F(ShellRegistryTest, MissingKeysFailAndLeaveTheValue)
+TEST_F(ShellRegistryTest, MissingKeysFail)
 {
     m_desktop.AddDesktopFile("no-exec.desktop", "[Desktop Entry]\nName=Nothing to run\n");
-    const std::pair<long, std::string> notFound{platform::kErrorFileNotFound, "untouched"};
+    const std::pair<long, std::string> notFound{platform::kErrorFileNotFound, ""};
     for (const std::string subkey : {"missing.desktop\\shell\\open\\command", "no-exec.desktop\\shell\\open\\command",
                                      "\\shell\\open\\command", "web-browser.desktop", ".html", ""}) {
         SCOPED_TRACE(subkey);
@@ -108,13 +160,24 @@ TEST_F(ShellRegistryTest, MissingKeysFailAndLeaveTheValue)
 
 TEST_F(ShellRegistryTest, WebPageClassIsMissingWhenTheDesktopNamesNoHandler)
 {
-    const std::pair<long, std::string> notFound{platform::kErrorFileNotFound, "untouched"};
+    const std::pair<long, std::string> notFound{platform::kErrorFileNotFound, ""};
     m_desktop.AddProgram("xdg-mime", "exit 0");
     EXPECT_EQ(Read(".htm"), notFound);
     m_desktop.AddProgram("xdg-mime", "echo web-browser.desktop; exit 4");
     EXPECT_EQ(Read(".htm"), notFound);
     QFile::remove(QString::fromStdString(m_desktop.Path("bin/xdg-mime")));
     EXPECT_EQ(Read(".htm"), notFound);
+}
+
+TEST(ShellQueryTest, QueryThatHangsIsEndedAndFindsNothing)
+{
+    FakeDesktop desktop;
+    desktop.AddProgram("xdg-mime", "exec /bin/sleep 30");
+    ShellDesktop shell(5000, 200);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(Query(shell, ".htm"), std::make_pair(platform::kErrorFileNotFound, std::string()));
+    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 // Starting a command line.
@@ -149,6 +212,21 @@ TEST(ShellLaunchTest, RunsALongCommandWhole)
     ShellDesktop shell;
     EXPECT_EQ(shell.WinExec(program + " " + target, platform::kSwShow), platform::kShellSuccess);
     EXPECT_EQ(desktop.ReadLines("ran"), QStringList{QString::fromStdString(target)});
+}
+
+TEST(ShellLaunchTest, ArgumentPastTheSystemsLimitIsNotEnoughMemory)
+{
+    FakeDesktop desktop;
+    const std::string program = desktop.AddRecorder("browser", "ran");
+    ShellDesktop shell;
+    EXPECT_EQ(shell.WinExec(program + " https://example.org/" + std::string(200 * 1024, 'x'), platform::kSwShow),
+              platform::kSeErrOutOfMemory);
+    // Each word within the kernel's limit, but all of them past the system's.
+    std::string manyWords = program;
+    for (int i = 0; i < 64; ++i)
+        manyWords += " " + std::string(100 * 1024, 'x');
+    EXPECT_EQ(shell.WinExec(manyWords, platform::kSwShow), platform::kSeErrOutOfMemory);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(desktop.Path("ran"))));
 }
 
 TEST(ShellLaunchTest, GivesTheReasonAProgramCannotStart)
