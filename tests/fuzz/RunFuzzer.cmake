@@ -1,0 +1,12 @@
+# Runs a fuzzer for $ENV{ZALVORA_FUZZ_SECONDS} seconds (5 unless set) over its seeds (SEEDS),
+# keeping what it finds in WORK.
+set(seconds 5)
+if(DEFINED ENV{ZALVORA_FUZZ_SECONDS})
+    set(seconds "$ENV{ZALVORA_FUZZ_SECONDS}")
+endif()
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(COMMAND "${FUZZER}" -max_total_time=${seconds} -print_final_stats=1 "${WORK}" "${SEEDS}"
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${FUZZER} found a fault (exit ${result}); the input is in the current folder")
+endif()
