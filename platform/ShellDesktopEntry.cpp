@@ -91,7 +91,10 @@ void AppendText(ExecWord& word, const std::string& text)
 
 std::string FindDesktopFile(const std::string& desktopId)
 {
-    if (desktopId.empty() || desktopId.size() > kMaxDesktopIdLength || desktopId.find('/') != std::string::npos)
+    // A file name holds neither a '/' nor a zero byte.
+    const std::string notInAName("/\0", 2);
+    if (desktopId.empty() || desktopId.size() > kMaxDesktopIdLength
+        || desktopId.find_first_of(notInAName) != std::string::npos)
         return {};
     const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
     for (const QString& folder : folders) {
