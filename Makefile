@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build build-asan build-fuzz run test test-asan fuzz soak bench contact-sheet package clean
+.PHONY: all deps build build-asan build-fuzz run test test-asan fuzz soak soak-asan bench contact-sheet package package-check clean
 
 all: build
 
@@ -43,8 +43,10 @@ fuzz: build-fuzz
 test-asan: build-asan
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-# Long soak runs, outside the suite (SOAK=rules|window, SEED, GAMES, ACTIONS, SECONDS); the benchmarks.
+# Long soak runs, outside the suite (SOAK=rules|window, SEED, GAMES, ACTIONS, SECONDS), in the
+# normal build or under the sanitizers; the benchmarks.
 soak: build ; cmake --build $(BUILD) --target soak
+soak-asan: build-asan ; cmake --build $(ASAN_BUILD) --target soak
 bench: build ; cmake --build $(BUILD) --target bench
 
 # One PNG of every picture at 1x and enlarged, labelled with its number.
@@ -54,6 +56,13 @@ contact-sheet: build
 # The Debian package, zalvora_<version>_<arch>.deb, in the build directory.
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# The .deb installed without recommended packages into a freshly bootstrapped Debian 12 root,
+# the game started there on Xvfb and a link of its About box opened. As root; slow: it downloads
+# a whole root. Its own tools (debootstrap, xdotool) are installed here, not for every build.
+package-check: package
+	@tools/install-deps.sh tools/package-check-packages.txt
+	tools/check-package-root.sh "$$(ls -t $(BUILD)/zalvora_*.deb | head -n 1)" $(BUILD)/package-root
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

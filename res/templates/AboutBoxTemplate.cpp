@@ -22,7 +22,7 @@ const DialogTemplate& AboutBox()
         0,
         {
             {kStaticId, ControlKind::Static, "", 11, 17, 20, 20, SS_ICON, 0, 128},
-            {kStaticId, ControlKind::Static, "Компьютерная зальвора", 40, 10, 93, 8,
+            {kStaticId, ControlKind::Static, about::kTitle, 40, 10, 93, 8,
              SS_LEFT | WS_GROUP | SS_NOPREFIX},
             {kStaticId, ControlKind::Static, about::kNotice, 40, 34, 146, 8, SS_LEFT | WS_GROUP},
             {kIdOk, ControlKind::PushButton, "угу", 176, 7, 50, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},

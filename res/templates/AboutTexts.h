@@ -1,8 +1,10 @@
-// The About box's author texts: the notice line and the two link addresses, kept in one place.
-// They are placeholders on a reserved example domain.
+// The About box's texts that are used elsewhere too: the program's name, and the author's notice
+// line and two link addresses, placeholders on a reserved example domain.
 #pragma once
 
 namespace about {
+// Also the first line of `zalvora --version`.
+inline constexpr const char* kTitle = "Компьютерная зальвора";
 inline constexpr const char* kNotice = "Copyright (C) 2002 автор Зальворы";
 inline constexpr const char* kEmail = "author@example.org";
 inline constexpr const char* kHomePage = "http://www.example.org/zalvora/";

@@ -41,7 +41,7 @@ endforeach()
 
 # The run-time packages named by hand, and the libraries found from the binary.
 field(Depends depends)
-foreach(package fonts-wine qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libc6)
+foreach(package fonts-wine qt6-translations-l10n xdg-utils libqt6widgets6 libqt6gui6 libqt6core6 libc6)
     if(NOT depends MATCHES "(^|, )${package}( |,|$)")
         string(APPEND errors "  Depends lacks ${package}: ${depends}\n")
     endif()
