@@ -13,6 +13,7 @@
 
 #include "platform/ToolTipCtrl.h"
 
+class QEvent;
 class QMouseEvent;
 class QPaintEvent;
 
@@ -68,6 +69,7 @@ protected:
     void OnMouseMove(const QPoint& point);
 
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
