@@ -46,11 +46,25 @@ void DrawInFaceOfRatio(QWidget& widget)
     widget.setFont(font);
 }
 
+bool CanChangeTheFace(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Polish:
+    case QEvent::FontChange:
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // A ratio that changes on the same screen.
+    case QEvent::DevicePixelRatioChange:
+#endif
+        return true;
+    default: return false;
+    }
+}
+
 bool DeviceRatioFollower::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (!watched->isWidgetType() ||
-        (type != QEvent::Polish && type != QEvent::ScreenChangeInternal && type != QEvent::FontChange))
+    if (!CanChangeTheFace(type) || !watched->isWidgetType())
         return false;
     auto& widget = *static_cast<QWidget*>(watched);
     // Before a widget is polished its ratio is a guess, and the font it is being made with is
