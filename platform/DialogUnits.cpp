@@ -7,10 +7,13 @@
 #include <cstdlib>
 #include <limits>
 
+#include "DialogFace.h"
+
 DialogBaseUnits DialogBaseUnitsOf(const QFont& font)
 {
     static const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    const QFontMetrics metrics(font);
+    // Measured in the scale-1 face, so that every rectangle stays put at every ratio.
+    const QFontMetrics metrics(platform::LayoutFont(font));
     // The platform halves the width of 26 characters and rounds it up.
     const int averageWidth = (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2;
     return {averageWidth, metrics.height()};

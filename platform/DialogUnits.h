@@ -6,7 +6,8 @@
 
 class QFont;
 
-// The average character width (from the extent of "a".."z" "A".."Z") and the character height.
+// The average character width (from the extent of "a".."z" "A".."Z") and the character height,
+// of the font's scale-1 face whichever face the font is drawn in.
 struct DialogBaseUnits {
     int x;
     int y;

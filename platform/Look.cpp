@@ -9,6 +9,8 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "DialogFace.h"
+
 namespace platform {
 
 namespace {
@@ -42,11 +44,15 @@ const QColor kGrayText(128, 128, 128);
 
 bool LoadDialogFont()
 {
+    // Without its file the scalable face is whatever the system gives for the name.
+    if (QFile::exists(QString::fromUtf8(kScalableFontFile)))
+        QFontDatabase::addApplicationFont(QString::fromUtf8(kScalableFontFile));
     QString family;
     if (QFile::exists(QString::fromUtf8(kDialogFontFile))) {
         const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(kDialogFontFile));
         family = QFontDatabase::applicationFontFamilies(id).value(0);
     }
+    FollowDeviceRatio();
     QFont font = family.isEmpty() ? QFont(QStringLiteral("Sans Serif")) : QFont(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(kDialogFontPointSize);

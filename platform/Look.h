@@ -1,5 +1,6 @@
 // The classic look of a dialog program of its day: Qt's "Windows" style, the dialog font
-// "MS Sans Serif" 8 pt, the dialog colours, and the standard buttons in the desktop's language.
+// "MS Sans Serif" 8 pt (Tahoma where the display scales it), the dialog colours, and the
+// standard buttons in the desktop's language.
 #pragma once
 
 #include <QColor>
@@ -9,13 +10,18 @@ class QTranslator;
 
 namespace platform {
 
-// Where Debian's fonts-wine puts its free "MS Sans Serif".
+// Where Debian's fonts-wine puts its free "MS Sans Serif", whose bitmap strikes (13, 16 and 20
+// pixels) cannot be scaled, and the scalable Tahoma that classic dialogs moved to.
 inline constexpr const char* kDialogFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 inline constexpr const char* kDialogFontFamily = "MS Sans Serif";
 inline constexpr int kDialogFontPointSize = 8;
+inline constexpr const char* kScalableFontFile = "/usr/share/wine/fonts/tahoma.ttf";
+inline constexpr const char* kScalableFontFamily = "Tahoma";
 
-// Registers "MS Sans Serif" and makes it, at 8 points, the application's font; the system's
-// sans-serif at 8 points when the font file is absent. False in that case.
+// Registers "MS Sans Serif" and Tahoma and makes "MS Sans Serif", at 8 points, the
+// application's font; the system's sans-serif at 8 points when the font file is absent. False
+// in that case. From then on text painted at any other device pixel ratio than 1 is drawn in
+// Tahoma (the system's sans-serif without it), while layout still measures "MS Sans Serif".
 bool LoadDialogFont();
 
 // The three-dimensional look of the controls: Qt's classic "Windows" style.

@@ -12,6 +12,7 @@
 #include <QtMath>
 
 #include "game/Format.h"
+#include "platform/DialogFace.h"
 #include "platform/MessageBox.h"
 #include "platform/ShellCommandLine.h"
 #include "platform/WindowProperties.h"
@@ -303,6 +304,14 @@ void CHyperLink::paintEvent(QPaintEvent* /*event*/)
     style()->drawItemText(&painter, contentsRect(), flags, colours, isEnabled(), text(), QPalette::WindowText);
 }
 
+void CHyperLink::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    // The face follows the display's scale: the label is fitted again to the face it draws in.
+    if (event->type() == QEvent::FontChange)
+        FitToText();
+}
+
 void CHyperLink::mouseMoveEvent(QMouseEvent* event)
 {
     QLabel::mouseMoveEvent(event);
@@ -329,8 +338,13 @@ void CHyperLink::FitToText()
     if (!m_attached || !m_fitToText)
         return;
     const QString text = platform::GetWindowText(this);
-    // Whole pixels, rounded up so that the text always fits the control.
-    const QSize extent(qCeil(QFontMetricsF(m_font).horizontalAdvance(text)), QFontMetrics(m_font).height());
+    // Whole pixels, rounded up so that the text always fits the control: the extent of the
+    // scale-1 face, or of the face drawn at another scale where that one is wider.
+    QSize extent;
+    for (const QFont& face : {platform::LayoutFont(font()), font()}) {
+        extent = extent.expandedTo(
+            QSize(qCeil(QFontMetricsF(face).horizontalAdvance(text)), QFontMetrics(face).height()));
+    }
     setGeometry(FittedRect(geometry(), extent, platform::GetWindowStyle(this)));
 }
 

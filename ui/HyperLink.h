@@ -14,6 +14,7 @@
 #include "platform/Shell.h"
 #include "platform/ToolTipCtrl.h"
 
+class QEvent;
 class QMouseEvent;
 class QPaintEvent;
 
@@ -70,6 +71,7 @@ protected:
     void OnMouseMove(const QPoint& point);
 
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

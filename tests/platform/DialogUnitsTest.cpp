@@ -1,6 +1,7 @@
 // Dialog units to pixels: the platform's rounding, and the base units of the dialog font.
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -57,6 +58,16 @@ TEST(DialogBaseUnitsTest, MsSansSerifAtEightPointsIsSixByThirteen)
         GTEST_SKIP() << "the dialog font is not installed";
     const QFont font(QString::fromUtf8(platform::kDialogFontFamily), platform::kDialogFontPointSize);
     EXPECT_EQ(DialogBaseUnitsOf(font), (DialogBaseUnits{6, 13}));
+}
+
+TEST(DialogBaseUnitsTest, TheFaceDrawnAtAHigherScaleGivesTheUnitsOfTheScaleOneFace)
+{
+    if (!QFile::exists(QString::fromUtf8(platform::kDialogFontFile)))
+        GTEST_SKIP() << "the dialog font is not installed";
+    // Tahoma's own units are narrower and shorter; the rectangles must not move with the face.
+    const QFont drawn(QString::fromUtf8(platform::kScalableFontFamily), platform::kDialogFontPointSize);
+    ASSERT_NE(QFontMetrics(drawn).height(), 13);
+    EXPECT_EQ(DialogBaseUnitsOf(drawn), (DialogBaseUnits{6, 13}));
 }
 
 TEST(DialogBaseUnitsTest, GrowWithTheFont)

@@ -1,4 +1,5 @@
-// The classic look: the style, the dialog font and the pale green ground of dialogs and boxes.
+// The classic look: the style, the dialog font and its face by device pixel ratio, and the pale
+// green ground of dialogs and boxes.
 #include <QApplication>
 #include <QFile>
 #include <QStyle>
@@ -9,6 +10,7 @@
 
 #include "ModalScript.h"
 #include "platform/Dialog.h"
+#include "platform/DialogFace.h"
 #include "platform/Look.h"
 #include "platform/MessageBox.h"
 
@@ -30,6 +32,56 @@ TEST(LookTest, TheDialogFontIsMsSansSerifAtEightPoints)
     CDialog about(100);
     ASSERT_TRUE(about.Create());
     EXPECT_EQ(about.font().family(), QStringLiteral("MS Sans Serif"));
+}
+
+TEST(LookTest, TheBitmapFaceIsDrawnOnlyWhereALogicalPixelIsOneDevicePixel)
+{
+    struct FaceCase {
+        const char* family;
+        double ratio;
+        const char* drawn;
+    };
+    const FaceCase cases[] = {
+        {"MS Sans Serif", 1.0, "MS Sans Serif"},
+        {"MS Sans Serif", 1.25, "Tahoma"},
+        {"MS Sans Serif", 1.5, "Tahoma"},
+        {"MS Sans Serif", 2.0, "Tahoma"},
+        {"MS Sans Serif", 0.5, "Tahoma"},
+        // Back on a display that does not scale.
+        {"Tahoma", 1.0, "MS Sans Serif"},
+        {"Tahoma", 2.0, "Tahoma"},
+        // Any other face is left as it is.
+        {"DejaVu Sans", 1.0, "DejaVu Sans"},
+        {"DejaVu Sans", 2.0, "DejaVu Sans"},
+    };
+    for (const FaceCase& c : cases) {
+        EXPECT_EQ(platform::DrawnFamily(QString::fromUtf8(c.family), c.ratio), QString::fromUtf8(c.drawn))
+            << c.family << " at " << c.ratio;
+    }
+}
+
+TEST(LookTest, AtScaleOneEveryWindowKeepsTheFontItWasMadeWith)
+{
+    ASSERT_EQ(qApp->devicePixelRatio(), 1.0);
+    CDialog info(129);
+    ASSERT_TRUE(info.Create());
+    info.show();
+    EXPECT_EQ(info.font().family(), QString::fromUtf8(platform::kDialogFontFamily));
+    for (const QWidget* control : info.findChildren<QWidget*>())
+        EXPECT_EQ(control->font().family(), QString::fromUtf8(platform::kDialogFontFamily)) << control->objectName().toStdString();
+    // A message box has no font of its own and is given none.
+    QWidget owner;
+    bool ownFont = true;
+    QString family;
+    ModalScript script;
+    script.Then([&](QWidget* box) {
+        ownFont = box->testAttribute(Qt::WA_SetFont);
+        family = box->font().family();
+        ModalScript::Press(QMessageBox::Ok)(box);
+    });
+    script.Run([&] { platform::MessageBox(&owner, QStringLiteral("Вы проиграли!"), QStringLiteral("Банкротство"), 0); });
+    EXPECT_FALSE(ownFont);
+    EXPECT_EQ(family, QApplication::font().family());
 }
 
 TEST(LookTest, DialogsStandOnThePaleGroundWithBlackText)

@@ -41,8 +41,13 @@ int main(int argc, char** argv)
     // The build lists the tests without the tests' environment and without a display.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+#ifdef ZALVORA_TEST_PLATFORM
+    // The suite's own desktop, whatever the environment asks for.
+    qputenv("QT_QPA_PLATFORM", ZALVORA_TEST_PLATFORM);
+#else
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
 #ifdef ZALVORA_TEST_SCALE_FACTOR
     // Qt reads it once, when the application object is made.
     qputenv("QT_SCALE_FACTOR", ZALVORA_TEST_SCALE_FACTOR);

@@ -1,18 +1,43 @@
-// The window at a scale factor of 2: twice the pixels, the same logical geometry, and the pixel
-// art drawn in crisp blocks.
+// The window at a scale factor of 2: twice the pixels, the same logical geometry, the pixel
+// art drawn in crisp blocks, and text drawn at twice the size in every kind of window.
+#include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
+#include "ModalScript.h"
+#include "TextInk.h"
 #include "board/BoardGeometry.h"
 #include "board/CFieldItem.h"
+#include "game/Game.h"
+#include "platform/DialogUnits.h"
+#include "platform/Look.h"
+#include "platform/MessageBox.h"
 #include "platform/StaticPicture.h"
 #include "platform/WindowFrame.h"
 #include "res/Resources.h"
+#include "res/templates/DialogIds.h"
+#include "ui/AboutDlg.h"
+#include "ui/CompInfo.h"
 
 namespace {
 
 using HiDpiTest = MainWindowFixture;
+
+// The scalable face against the strikes of the scale-1 one: widths differ by a few per cent,
+// heights by a pixel. Glyphs left at their scale-1 size and spaced out to the ratio measure
+// about 1 in height; a line broken in two keeps not much more than half its width.
+constexpr double kTwiceWithin = 0.25;
+
+void ExpectTextTwiceTheSize(const QLabel* label)
+{
+    ASSERT_NE(label, nullptr);
+    SCOPED_TRACE(label->text().toStdString());
+    const QSizeF scale = InkScale(*label);
+    EXPECT_NEAR(scale.width(), 2.0, kTwiceWithin);
+    EXPECT_NEAR(scale.height(), 2.0, kTwiceWithin);
+}
 
 TEST_F(HiDpiTest, TheWindowIsTwiceTheSizeWithTheSameLogicalGeometry)
 {
@@ -57,6 +82,61 @@ TEST_F(HiDpiTest, SquaresAndDiceAreDrawnInCrispTwoByTwoBlocks)
         }
         EXPECT_EQ(blurred, 0) << "at " << s.rect.x() << "," << s.rect.y();
     }
+}
+
+TEST_F(HiDpiTest, TheMainWindowsLabelsDrawTheirTextTwiceTheSize)
+{
+    ExpectTextTwiceTheSize(Label(idc::kCash1Label));
+    ExpectTextTwiceTheSize(Label(idc::kHoldings1Label));
+}
+
+TEST_F(HiDpiTest, AMessageBoxDrawsItsTextTwiceTheSize)
+{
+    ModalScript script;
+    script.Then([](QWidget* box) {
+        ExpectTextTwiceTheSize(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+        ModalScript::Press(QMessageBox::Ok)(box);
+    });
+    script.Run([&] { platform::MessageBox(&m_dialog, QStringLiteral("Вы проиграли!"), QStringLiteral("Банкротство"), 0); });
+}
+
+TEST_F(HiDpiTest, TheSquareInformationDialogDrawsItsTextTwiceTheSizeInTheSameRectangles)
+{
+    CCompInfo dialog(&m_dialog);
+    dialog.Fill(m_dialog.GetGame().Square(5));
+    ModalScript script;
+    script.Then([&](QWidget* shown) {
+        auto* owner = qobject_cast<QLabel*>(dialog.GetDlgItem(idc::kOwner));
+        ExpectTextTwiceTheSize(owner);
+        if (QFile::exists(QString::fromUtf8(platform::kDialogFontFile))) {
+            // Dialog units still come from the scale-1 face: the label is where it is at scale 1.
+            EXPECT_EQ(dialog.GetBaseUnits(), (DialogBaseUnits{6, 13}));
+            EXPECT_EQ(owner->geometry(), QRect(191, 89, 180, 13));
+        }
+        ModalScript::CloseBox()(shown);
+    });
+    script.RunModal(dialog);
+}
+
+TEST_F(HiDpiTest, TheAboutBoxsLinksKeepTheirTextOnOneLine)
+{
+    // A link fitted to the extent of the scale-1 face would break a wider line of the scalable
+    // one in two.
+    CAboutDlg dialog(&m_dialog);
+    ModalScript script;
+    script.Then([&](QWidget* shown) {
+        ExpectTextTwiceTheSize(&dialog.m_mailLink);
+        ExpectTextTwiceTheSize(&dialog.m_homePageLink);
+        ModalScript::CloseBox()(shown);
+    });
+    script.RunModal(dialog);
+}
+
+TEST_F(HiDpiTest, ALabelGivenTheDialogFontOnceShownDrawsTwiceTheSizeToo)
+{
+    QLabel* cash = Label(idc::kCash1Label);
+    cash->setFont(QFont(QString::fromUtf8(platform::kDialogFontFamily), platform::kDialogFontPointSize));
+    ExpectTextTwiceTheSize(cash);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+// The face the dialog font is drawn in at each device pixel ratio: the bitmap strikes of
+// "MS Sans Serif" where one logical pixel is one device pixel, the scalable Tahoma at any other
+// ratio; layout always measures the bitmap face.
+#pragma once
+
+#include <QString>
+
+class QFont;
+
+namespace platform {
+
+// The family of the dialog font's face at that device pixel ratio. A font of any other family
+// keeps it.
+QString DrawnFamily(const QString& family, double ratio);
+
+// The font as layout measures it: in the bitmap face whichever of the two it is drawn in, so
+// that every size and position computed from it stays the same at every ratio.
+QFont LayoutFont(const QFont& font);
+
+// From now on every window, and every control with a font of its own, draws its text in the
+// face of the ratio it is painted at: from the moment it is polished, whenever its font is set
+// again, and whenever its window moves to a screen of another ratio. The filter doing it is the
+// application's.
+void FollowDeviceRatio();
+
+}  // namespace platform
