@@ -8,9 +8,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QScreen>
+
 #include "FakeDesktop.h"
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
+#include "TextInk.h"
 #include "XInput.h"
 #include "platform/CommandIds.h"
 #include "platform/SystemMenu.h"
@@ -75,6 +79,32 @@ TEST_F(DesktopTest, WithNoOpenerTheErrorBoxAndTheAboutBoxCloseWithMouseClicks)
     EXPECT_EQ(script.RunModal(about), platform::kIdOk);
     ASSERT_EQ(script.Seen().size(), 3u);
     EXPECT_EQ(script.Seen()[1].className, QStringLiteral("QMessageBox"));
+}
+
+// What the X server shows of the window's text: at the display's scale, as tall and as wide as
+// the scale-1 text times that scale.
+using DesktopTextTest = MainWindowFixture;
+
+TEST_F(DesktopTextTest, LabelsAreDrawnAtTheDisplaysScale)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QTest::qWait(200);  // the window manager's frame and the first paint
+    const qreal ratio = m_dialog.devicePixelRatioF();
+    for (const int id : {1017, 1018}) {
+        const QLabel* label = Label(id);
+        ASSERT_NE(label, nullptr);
+        SCOPED_TRACE(label->text().toStdString());
+        const QPoint corner = label->mapToGlobal(QPoint(0, 0));
+        const QImage shown = label->screen()
+                                 ->grabWindow(0, corner.x(), corner.y(), label->width(), label->height())
+                                 .toImage();
+        const QRect ink = InkBox(shown, label->palette().color(QPalette::Window));
+        const QRect scaleOne = ScaleOneInk(*label);
+        ASSERT_FALSE(ink.isEmpty());
+        ASSERT_FALSE(scaleOne.isEmpty());
+        EXPECT_NEAR(double(ink.width()) / scaleOne.width(), ratio, 0.25 * ratio);
+        EXPECT_NEAR(double(ink.height()) / scaleOne.height(), ratio, 0.25 * ratio);
+    }
 }
 
 // The keyboard's ways to the system menu, which the window manager leaves to the window.
