@@ -6,8 +6,9 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QPalette>
-#include <QStyleFactory>
 #include <QTranslator>
+
+#include "ClassicStyle.h"
 
 namespace platform {
 
@@ -56,7 +57,7 @@ bool LoadDialogFont()
 
 void EnableClassicStyle()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setStyle(new ClassicStyle);
 }
 
 void SetDialogBkColor(const QColor& background, const QColor& text)

@@ -18,7 +18,8 @@ inline constexpr int kDialogFontPointSize = 8;
 // sans-serif at 8 points when the font file is absent. False in that case.
 bool LoadDialogFont();
 
-// The three-dimensional look of the controls: Qt's classic "Windows" style.
+// The three-dimensional look of the controls: Qt's classic "Windows" style, with the details
+// that the classic dialog platform draws otherwise (ClassicStyle).
 void EnableClassicStyle();
 
 // The background and text colour of every dialog and message box; the controls keep the
