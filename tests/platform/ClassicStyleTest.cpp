@@ -18,6 +18,7 @@ const QColor kFace(212, 208, 200);
 const QColor kShadow(128, 128, 128);
 const QColor kDarkShadow(64, 64, 64);
 const QColor kGround(192, 220, 192);
+const QColor kWhite(255, 255, 255);
 
 QImage Picture(QWidget& widget)
 {
@@ -53,19 +54,21 @@ struct EdgeCase {
     int controlId;
     std::vector<QColor> topLeft;
     std::vector<QColor> bottomRight;
+    QColor contents;  // right inside the edges
 };
 
 TEST(ClassicStyleTest, ControlsHaveTheEdgesTheirStyleBitsGive)
 {
     // A border becomes a sunken client edge; the card's text box has the modal frame around one.
     const EdgeCase cases[] = {
-        {"message list (border)", 102, 1011, {kShadow, kDarkShadow}, {kHighlight, kLight}},
-        {"holdings list (border)", 102, 1022, {kShadow, kDarkShadow}, {kHighlight, kLight}},
-        {"card text (modal frame and client edge)",
+        {"message list (border)", 102, 1011, {kShadow, kDarkShadow}, {kHighlight, kLight}, kWhite},
+        {"holdings list (border)", 102, 1022, {kShadow, kDarkShadow}, {kHighlight, kLight}, kWhite},
+        {"card text (modal frame and client edge), read-only on the ground",
          164,
          1020,
          {kLight, kHighlight, kFace, kShadow, kDarkShadow},
-         {kDarkShadow, kShadow, kFace, kHighlight, kLight}},
+         {kDarkShadow, kShadow, kFace, kHighlight, kLight},
+         kGround},
     };
     for (const EdgeCase& c : cases) {
         CDialog dialog(c.templateId);
@@ -77,8 +80,9 @@ TEST(ClassicStyleTest, ControlsHaveTheEdgesTheirStyleBitsGive)
         const QImage picture = Picture(*control);
         ExpectEdges(picture, c.topLeft, c.bottomRight, c.name);
         const int inside = static_cast<int>(c.topLeft.size());
-        EXPECT_NE(Name(picture.pixelColor(picture.width() - 1 - inside, picture.height() / 2)), Name(kLight))
-            << c.name << ": the contents start inside the edges";
+        EXPECT_EQ(Name(picture.pixelColor(picture.width() - 1 - inside, picture.height() / 2)), Name(c.contents))
+            << c.name << ": the contents start right inside the edges";
+        EXPECT_EQ(Name(picture.pixelColor(inside, picture.height() / 2)), Name(c.contents)) << c.name;
     }
 }
 
