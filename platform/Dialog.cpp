@@ -36,7 +36,12 @@ CDialog::CDialog(int templateId, QWidget* parent)
         setObjectName(QStringLiteral("Dialog%1").arg(templateId));
 }
 
-CDialog::~CDialog() = default;
+CDialog::~CDialog()
+{
+    // Destroying the controls moves the focus; that must not reach a dialog half destroyed.
+    if (qApp != nullptr)
+        disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 bool CDialog::Create()
 {
