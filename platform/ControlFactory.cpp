@@ -29,13 +29,13 @@ Qt::ScrollBarPolicy ScrollBar(std::uint32_t bits, std::uint32_t flag)
     return Has(bits, flag) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
 }
 
-QWidget* CreatePushButton(const DialogControl& control, QWidget* dialog)
+QWidget* CreatePushButton(QWidget* dialog)
 {
     auto* button = new QPushButton(dialog);
-    // The dialog moves the default look with the focus (CDialog), as the platform's dialog
-    // manager does; Qt's own way of moving it would keep it on the last button focused.
+    // The dialog gives the default look to its BS_DEFPUSHBUTTON button and moves it with the
+    // focus (CDialog), as the platform's dialog manager does; Qt's own way of moving it would
+    // keep it on the last button focused.
     button->setAutoDefault(false);
-    button->setDefault(Has(control.style, BS_DEFPUSHBUTTON));
     return button;
 }
 
@@ -147,7 +147,7 @@ QWidget* CreateDialogControl(const DialogControl& control, QWidget* dialog, cons
     const std::uint32_t type = control.style & SS_TYPEMASK;
     QWidget* widget = nullptr;
     switch (control.kind) {
-    case ControlKind::PushButton: widget = CreatePushButton(control, dialog); break;
+    case ControlKind::PushButton: widget = CreatePushButton(dialog); break;
     case ControlKind::GroupBox: widget = CreateGroupBox(dialog); break;
     case ControlKind::Static:
         widget = (type == SS_BITMAP || type == SS_ICON) ? CreatePicture(control, dialog)
