@@ -29,13 +29,13 @@ Qt::ScrollBarPolicy ScrollBar(std::uint32_t bits, std::uint32_t flag)
     return Has(bits, flag) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
 }
 
-QWidget* CreatePushButton(const DialogControl& control, QWidget* dialog, bool defaultButtons)
+QWidget* CreatePushButton(QWidget* dialog)
 {
     auto* button = new QPushButton(dialog);
-    // Only a dialog with a default button gives the focused button the default look; the others
-    // have none, and Enter there goes to the focused button or to the dialog (CDialog).
-    button->setAutoDefault(defaultButtons);
-    button->setDefault(Has(control.style, BS_DEFPUSHBUTTON));
+    // The dialog gives the default look to its BS_DEFPUSHBUTTON button and moves it with the
+    // focus (CDialog), as the platform's dialog manager does; Qt's own way of moving it would
+    // keep it on the last button focused.
+    button->setAutoDefault(false);
     return button;
 }
 
@@ -141,14 +141,13 @@ Qt::FocusPolicy FocusPolicyOf(const DialogControl& control)
 
 }  // namespace
 
-QWidget* CreateDialogControl(const DialogControl& control, QWidget* dialog, const DialogBaseUnits& units,
-                             bool defaultButtons)
+QWidget* CreateDialogControl(const DialogControl& control, QWidget* dialog, const DialogBaseUnits& units)
 {
     const QRect rect = DialogUnitsToPixels(units, control.x, control.y, control.cx, control.cy);
     const std::uint32_t type = control.style & SS_TYPEMASK;
     QWidget* widget = nullptr;
     switch (control.kind) {
-    case ControlKind::PushButton: widget = CreatePushButton(control, dialog, defaultButtons); break;
+    case ControlKind::PushButton: widget = CreatePushButton(dialog); break;
     case ControlKind::GroupBox: widget = CreateGroupBox(dialog); break;
     case ControlKind::Static:
         widget = (type == SS_BITMAP || type == SS_ICON) ? CreatePicture(control, dialog)

@@ -7,7 +7,5 @@ class QWidget;
 struct DialogControl;
 
 // The control as a child of dialog, placed in pixels from its dialog units, with its id, style,
-// text and focus policy. defaultButtons tells whether the dialog has a default push button
-// (then the focused push button takes over the default look, as on the platform).
-QWidget* CreateDialogControl(const DialogControl& control, QWidget* dialog, const DialogBaseUnits& units,
-                             bool defaultButtons);
+// text and focus policy.
+QWidget* CreateDialogControl(const DialogControl& control, QWidget* dialog, const DialogBaseUnits& units);

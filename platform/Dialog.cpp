@@ -1,6 +1,9 @@
 // CDialog: building from the template, the modal run, the keyboard and the system menu.
 #include "Dialog.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,15 +25,6 @@ bool Has(std::uint32_t bits, std::uint32_t flag)
     return (bits & flag) == flag;
 }
 
-bool HasDefaultButton(const DialogTemplate& dialog)
-{
-    for (const DialogControl& control : dialog.controls) {
-        if (control.kind == ControlKind::PushButton && Has(control.style, style::BS_DEFPUSHBUTTON))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 CDialog::CDialog(int templateId, QWidget* parent)
@@ -42,7 +36,12 @@ CDialog::CDialog(int templateId, QWidget* parent)
         setObjectName(QStringLiteral("Dialog%1").arg(templateId));
 }
 
-CDialog::~CDialog() = default;
+CDialog::~CDialog()
+{
+    // Destroying the controls moves the focus; that must not reach a dialog half destroyed.
+    if (qApp != nullptr)
+        disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 bool CDialog::Create()
 {
@@ -54,6 +53,7 @@ bool CDialog::Create()
     BuildFromTemplate();
     if (OnInitDialog())
         FocusFirstTabStop();
+    UpdateDefaultButton();
     return true;
 }
 
@@ -240,10 +240,11 @@ void CDialog::BuildFromTemplate()
     setWindowTitle(QString::fromUtf8(dialog.caption));
     // The template's size is the size of the client area.
     resize(DialogUnitsToPixels(m_baseUnits, 0, 0, dialog.cx, dialog.cy).size());
-    const bool defaultButtons = HasDefaultButton(dialog);
     for (const DialogControl& control : dialog.controls)
-        CreateDialogControl(control, this, m_baseUnits, defaultButtons);
+        CreateDialogControl(control, this, m_baseUnits);
     RouteStandardCommands();
+    // Wherever the focus goes, by key or by click, the default button's look follows it.
+    connect(qApp, &QApplication::focusChanged, this, &CDialog::UpdateDefaultButton);
     ApplyWindowStyle();
     if (Has(dialog.style, style::WS_SYSMENU))
         CreateSystemMenu();
@@ -277,18 +278,51 @@ void CDialog::RouteStandardCommands()
         connect(cancel, &QPushButton::clicked, this, &CDialog::OnCancel);
 }
 
+void CDialog::UpdateDefaultButton()
+{
+    // As the platform's dialog manager does it: a push button with the focus is the default
+    // one; with the focus on any other control, the template's default button is again.
+    const QList<QPushButton*> buttons = findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    auto* shown = qobject_cast<QPushButton*>(focusWidget());
+    if (!buttons.contains(shown)) {
+        const auto templateDefault = std::find_if(buttons.begin(), buttons.end(), [](const QPushButton* button) {
+            return Has(platform::GetWindowStyle(button), style::BS_DEFPUSHBUTTON);
+        });
+        shown = templateDefault != buttons.end() ? *templateDefault : nullptr;
+    }
+    for (QPushButton* button : buttons)
+        button->setDefault(button == shown);
+}
+
 void CDialog::CreateSystemMenu()
 {
     m_systemMenu = new CSystemMenu(this, m_template->style);
     connect(m_systemMenu, &CSystemMenu::commandChosen, this, &CDialog::OnSysCommand);
     auto* altSpace = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(altSpace, &QShortcut::activated, this, &CDialog::OnAltSpace);
+    // A window manager usually keeps Alt+Space for its own window menu; the keyboard's way to
+    // a context menu reaches this one too.
+    for (const QKeySequence& keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        auto* contextKey = new QShortcut(keys, this);
+        connect(contextKey, &QShortcut::activated, this, &CDialog::OnContextMenuKey);
+    }
 }
 
 void CDialog::OnAltSpace()
 {
     // The menu opens at the top-left corner of the client area, under the caption.
     ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
+}
+
+void CDialog::OnContextMenuKey()
+{
+    // At the focused control, where Qt puts a menu asked for from the keyboard: its middle.
+    QWidget* focused = focusWidget();
+    if (focused == nullptr || focused == this) {
+        OnAltSpace();
+        return;
+    }
+    ShowSystemMenu(focused->mapToGlobal(focused->rect().center()));
 }
 
 void CDialog::ShowSystemMenu(const QPoint& globalPos)

@@ -75,6 +75,8 @@ private:
     void ApplyWindowStyle();
     void CreateSystemMenu();
     void OnAltSpace();
+    void OnContextMenuKey();
+    void UpdateDefaultButton();
     void ShowSystemMenu(const QPoint& globalPos);
     void FocusFirstTabStop();
     void RouteStandardCommands();

@@ -6,9 +6,9 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QPalette>
-#include <QStyleFactory>
 #include <QTranslator>
 
+#include "ClassicStyle.h"
 #include "DialogFace.h"
 
 namespace platform {
@@ -62,7 +62,7 @@ bool LoadDialogFont()
 
 void EnableClassicStyle()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setStyle(new ClassicStyle);
 }
 
 void SetDialogBkColor(const QColor& background, const QColor& text)

@@ -24,7 +24,8 @@ inline constexpr const char* kScalableFontFamily = "Tahoma";
 // Tahoma (the system's sans-serif without it), while layout still measures "MS Sans Serif".
 bool LoadDialogFont();
 
-// The three-dimensional look of the controls: Qt's classic "Windows" style.
+// The three-dimensional look of the controls: Qt's classic "Windows" style, with the details
+// that the classic dialog platform draws otherwise (ClassicStyle).
 void EnableClassicStyle();
 
 // The background and text colour of every dialog and message box; the controls keep the

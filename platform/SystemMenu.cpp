@@ -2,16 +2,51 @@
 #include "SystemMenu.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
+#include <QLocale>
 
 #include "CommandIds.h"
 #include "res/DialogTemplate.h"
 
 namespace {
 
-// Qt's own translated texts for a window menu, so the entries follow the desktop's language.
-QString Translated(const char* text)
+// The platform's entries. On a Russian desktop they read as the classic Russian system menu,
+// which Qt's own translation does not quite match ("Распахнуть" for "Развернуть"); in every
+// other language they are Qt's translations of its window menu, so they follow the desktop.
+struct PlatformEntry {
+    unsigned command;
+    const char* qtText;   // in Qt's QMdiSubWindow context
+    const char* russian;  // UTF-8
+};
+
+const PlatformEntry kPlatformEntries[] = {
+    {platform::kScRestore, "&Restore", "&Восстановить"},
+    {platform::kScMove, "&Move", "&Переместить"},
+    {platform::kScSize, "&Size", "&Размер"},
+    {platform::kScMinimize, "Mi&nimize", "&Свернуть"},
+    {platform::kScMaximize, "Ma&ximize", "Р&азвернуть"},
+    {platform::kScClose, "&Close", "&Закрыть"},
+};
+
+QString TextOf(const PlatformEntry& entry)
 {
-    return QCoreApplication::translate("QMdiSubWindow", text);
+    if (QLocale().language() == QLocale::Russian)
+        return QString::fromUtf8(entry.russian);
+    return QCoreApplication::translate("QMdiSubWindow", entry.qtText);
+}
+
+// Restore, minimise and maximise come with the boxes, size with the resizable frame.
+bool Applies(unsigned command, std::uint32_t windowStyle)
+{
+    using namespace platform;
+    const bool boxes = (windowStyle & (style::WS_MINIMIZEBOX | style::WS_MAXIMIZEBOX)) != 0;
+    switch (command) {
+    case kScRestore:
+    case kScMinimize:
+    case kScMaximize: return boxes;
+    case kScSize: return (windowStyle & style::WS_THICKFRAME) != 0;
+    default: return true;
+    }
 }
 
 }  // namespace
@@ -31,19 +66,17 @@ CSystemMenu::CSystemMenu(QWidget* window, std::uint32_t windowStyle)
 
 void CSystemMenu::AddPlatformEntries(std::uint32_t windowStyle)
 {
-    using namespace platform;
-    const bool boxes = (windowStyle & (style::WS_MINIMIZEBOX | style::WS_MAXIMIZEBOX)) != 0;
-    if (boxes)
-        AppendString(kScRestore, Translated("&Restore"));
-    AppendString(kScMove, Translated("&Move"));
-    if ((windowStyle & style::WS_THICKFRAME) != 0)
-        AppendString(kScSize, Translated("&Size"));
-    if (boxes) {
-        AppendString(kScMinimize, Translated("Mi&nimize"));
-        AppendString(kScMaximize, Translated("Ma&ximize"));
+    for (const PlatformEntry& entry : kPlatformEntries) {
+        if (!Applies(entry.command, windowStyle))
+            continue;
+        if (entry.command == platform::kScClose)
+            AppendSeparator();
+        AppendString(entry.command, TextOf(entry));
     }
-    AppendSeparator();
-    AppendString(kScClose, Translated("&Close"));
+    // The platform's accelerator for closing, shown beside the entry as the platform shows it
+    // (and read out apart from the entry's name). The key itself is the window manager's: Qt
+    // takes no shortcut from a menu that is only ever popped up.
+    FindCommand(platform::kScClose)->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 }
 
 void CSystemMenu::AppendSeparator()

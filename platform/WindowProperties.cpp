@@ -2,6 +2,9 @@
 #include "WindowProperties.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTextEdit>
@@ -41,6 +44,16 @@ void ShowText(QWidget* window, const QString& text)
     }
 }
 
+// The style draws a control's edges from its style bits: a framed control measures its frame
+// again and lays out its contents inside it.
+void MeasureFrameAgain(QWidget* window)
+{
+    if (qobject_cast<QFrame*>(window) == nullptr)
+        return;
+    QEvent change(QEvent::StyleChange);
+    QCoreApplication::sendEvent(window, &change);
+}
+
 }  // namespace
 
 int GetDlgCtrlID(const QWidget* window)
@@ -66,6 +79,7 @@ void SetWindowStyle(QWidget* window, std::uint32_t windowStyle)
         picture->SetNotify(notify);
     else if (IsTextStatic(window))
         window->setAttribute(Qt::WA_TransparentForMouseEvents, !notify);
+    MeasureFrameAgain(window);
 }
 
 std::uint32_t GetWindowExStyle(const QWidget* window)
@@ -76,6 +90,7 @@ std::uint32_t GetWindowExStyle(const QWidget* window)
 void SetWindowExStyle(QWidget* window, std::uint32_t exStyle)
 {
     window->setProperty(kExStyleProperty, exStyle);
+    MeasureFrameAgain(window);
 }
 
 QString GetWindowText(const QWidget* window)

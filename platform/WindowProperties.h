@@ -14,7 +14,8 @@ int GetDlgCtrlID(const QWidget* window);
 void SetDlgCtrlID(QWidget* window, int id);
 
 // The style bits (style:: constants of res/DialogTemplate.h). A static without SS_NOTIFY is
-// transparent to the mouse, as on the platform; giving it SS_NOTIFY makes it take clicks.
+// transparent to the mouse, as on the platform; giving it SS_NOTIFY makes it take clicks. A
+// framed control (a list or an edit) takes the edges its bits give (ClassicStyle).
 std::uint32_t GetWindowStyle(const QWidget* window);
 void SetWindowStyle(QWidget* window, std::uint32_t style);
 std::uint32_t GetWindowExStyle(const QWidget* window);

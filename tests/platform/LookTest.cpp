@@ -9,6 +9,7 @@
 #include "QtPrinting.h"
 
 #include "ModalScript.h"
+#include "platform/ClassicStyle.h"
 #include "platform/Dialog.h"
 #include "platform/DialogFace.h"
 #include "platform/Look.h"
@@ -18,9 +19,11 @@ namespace {
 
 const QColor kGround(192, 220, 192);
 
-TEST(LookTest, TheStyleIsQtsClassicWindowsStyle)
+TEST(LookTest, TheStyleIsQtsClassicWindowsStyleWithTheProgramsDetails)
 {
-    EXPECT_EQ(QApplication::style()->name(), QStringLiteral("windows"));
+    const auto* style = qobject_cast<const platform::ClassicStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->baseStyle()->name(), QStringLiteral("windows"));
 }
 
 TEST(LookTest, TheDialogFontIsMsSansSerifAtEightPoints)

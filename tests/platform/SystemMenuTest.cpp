@@ -1,16 +1,22 @@
-// The system menu stand-in: its entries by window style, the program's own entries, how it opens
-// and what choosing an entry does.
+// The system menu stand-in: its entries by window style and by language, the program's own
+// entries, how it opens and what choosing an entry does.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "QtPrinting.h"
 
 #include "platform/Dialog.h"
+#include "platform/Look.h"
 #include "platform/SystemMenu.h"
 
 namespace {
@@ -168,6 +174,182 @@ TEST(SystemMenuTest, ARightClickOnTheDialogsGroundOpensItButNotOnAControl)
     ASSERT_EQ(main.childAt(inGroup), nullptr);
     EXPECT_EQ(PopupAfter([&] { rightClick(&main, inGroup); }), main.GetSystemMenu());
     main.GetSystemMenu()->close();
+}
+
+// The desktop's language for the length of a test, with Qt's own translations for it loaded as
+// the program loads them at start-up (where Qt has them).
+class DesktopLanguage {
+public:
+    explicit DesktopLanguage(QLocale::Language language)
+        : m_translator(platform::LoadQtTranslations(QLocale(language)))
+    {
+        QLocale::setDefault(QLocale(language));
+    }
+    ~DesktopLanguage()
+    {
+        QLocale::setDefault(m_previous);
+        if (m_translator != nullptr)
+            QCoreApplication::removeTranslator(m_translator.get());
+    }
+    DesktopLanguage(const DesktopLanguage&) = delete;
+    DesktopLanguage& operator=(const DesktopLanguage&) = delete;
+
+private:
+    QLocale m_previous;
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+QStringList EntryTexts(const CSystemMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts << (action->isSeparator() ? QString() : action->text());
+    return texts;
+}
+
+TEST(SystemMenuLanguageTest, OnARussianDesktopTheEntriesReadAsTheClassicRussianMenu)
+{
+    const DesktopLanguage russian(QLocale::Russian);
+    CDialog main(102);
+    ASSERT_TRUE(main.Create());
+    EXPECT_EQ(EntryTexts(*main.GetSystemMenu()),
+              (QStringList{QStringLiteral("&Восстановить"), QStringLiteral("&Переместить"), QStringLiteral("&Размер"),
+                           QStringLiteral("&Свернуть"), QStringLiteral("Р&азвернуть"), QString(),
+                           QStringLiteral("&Закрыть")}));
+}
+
+TEST(SystemMenuLanguageTest, CloseShowsAltF4BesideItInEveryLanguage)
+{
+    for (const QLocale::Language language : {QLocale::English, QLocale::Russian}) {
+        const DesktopLanguage desktop(language);
+        CDialog fortune(164);
+        ASSERT_TRUE(fortune.Create());
+        const QAction* close = fortune.GetSystemMenu()->FindCommand(kScClose);
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4)) << QLocale::languageToString(language).toStdString();
+        EXPECT_FALSE(close->text().contains(u'\t')) << "the key is not part of the entry's text";
+    }
+}
+
+// What a screen reader reads: the entry without its mnemonic, and the key beside it apart.
+TEST(SystemMenuLanguageTest, AssistiveTechnologyReadsTheEntriesWithoutMarks)
+{
+    const DesktopLanguage russian(QLocale::Russian);
+    CDialog fortune(164);
+    ASSERT_TRUE(fortune.Create());
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(fortune.GetSystemMenu());
+    ASSERT_NE(menu, nullptr);
+    QStringList names;
+    QString closeKey;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* entry = menu->child(i);
+        if (entry->role() == QAccessible::Separator)
+            continue;
+        names << entry->text(QAccessible::Name);
+        if (entry->text(QAccessible::Name) == QStringLiteral("Закрыть"))
+            closeKey = entry->text(QAccessible::Accelerator);
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Переместить"), QStringLiteral("Закрыть")}));
+    EXPECT_EQ(closeKey, QStringLiteral("Alt+F4"));
+}
+
+TEST(SystemMenuLanguageTest, AltF4StaysTheWindowManagersKeyWithTheMenuOpenOrClosed)
+{
+    RecordingDialog fortune(164);
+    ASSERT_TRUE(fortune.Create());
+    fortune.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fortune));
+    QTest::keyClick(fortune.focusWidget(), Qt::Key_F4, Qt::AltModifier);
+    QWidget* popup = PopupAfter([&] { QTest::keyClick(&fortune, Qt::Key_Space, Qt::AltModifier); });
+    ASSERT_EQ(popup, fortune.GetSystemMenu());
+    QTest::keyClick(popup, Qt::Key_F4, Qt::AltModifier);
+    popup->close();
+    EXPECT_TRUE(fortune.commands.empty());
+    EXPECT_TRUE(fortune.isVisible());
+}
+
+// The keyboard's way to a context menu, which a window manager leaves to the program.
+struct ContextKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const ContextKey& key, std::ostream* out)
+{
+    *out << key.name;
+}
+
+const ContextKey kContextKeys[] = {
+    {"ShiftF10", Qt::Key_F10, Qt::ShiftModifier},
+    {"MenuKey", Qt::Key_Menu, Qt::NoModifier},
+};
+
+class SystemMenuKeyTest : public ::testing::TestWithParam<ContextKey> {
+protected:
+    // Presses the key with focused having the focus; gives the popup that opened.
+    static QWidget* PressWith(CDialog& dialog, QWidget* focused)
+    {
+        focused->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(dialog.focusWidget(), focused);
+        return PopupAfter([&] { QTest::keyClick(focused, GetParam().key, GetParam().modifiers); });
+    }
+};
+
+TEST_P(SystemMenuKeyTest, OpensTheMenuAtTheFocusedControl)
+{
+    CDialog main(102);
+    ASSERT_TRUE(main.Create());
+    main.move(0, 0);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    for (const int id : {1022, 1023, 1026}) {
+        QWidget* control = main.GetDlgItem(id);
+        ASSERT_NE(control, nullptr);
+        QWidget* popup = PressWith(main, control);
+        EXPECT_EQ(popup, main.GetSystemMenu()) << id;
+        if (popup != nullptr) {
+            EXPECT_EQ(popup->pos(), control->mapToGlobal(control->rect().center())) << id;
+            popup->close();
+        }
+        QTest::qWait(20);
+    }
+}
+
+TEST_P(SystemMenuKeyTest, OpensTheSystemMenuRatherThanTheTextBoxsOwn)
+{
+    CDialog fortune(164);
+    ASSERT_TRUE(fortune.Create());
+    fortune.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fortune));
+    auto* text = qobject_cast<QTextEdit*>(fortune.GetDlgItem(1020));
+    ASSERT_NE(text, nullptr);
+    QWidget* popup = PressWith(fortune, text);
+    EXPECT_EQ(popup, fortune.GetSystemMenu());
+    if (popup != nullptr)
+        popup->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SystemMenuKeyTest, ::testing::ValuesIn(kContextKeys),
+                         [](const ::testing::TestParamInfo<ContextKey>& info) { return std::string(info.param.name); });
+
+TEST(SystemMenuKeyTest, NeighbouringKeysDoNotOpenIt)
+{
+    CDialog main(102);
+    ASSERT_TRUE(main.Create());
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const ContextKey others[] = {
+        {"F10", Qt::Key_F10, Qt::NoModifier},
+        {"CtrlF10", Qt::Key_F10, Qt::ControlModifier},
+        {"ShiftF9", Qt::Key_F9, Qt::ShiftModifier},
+    };
+    for (const ContextKey& key : others) {
+        QWidget* popup = PopupAfter([&] { QTest::keyClick(main.focusWidget(), key.key, key.modifiers); });
+        EXPECT_EQ(popup, nullptr) << key.name;
+        if (popup != nullptr)
+            popup->close();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,15 @@ namespace {
 
 // Runs once the program has made its application object, when its first event loop turns.
 std::function<void()> g_whenRunning;
+
+// The Qt style under the program's own classic details.
+QString BaseStyleName()
+{
+    const QStyle* style = QApplication::style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    return style->name();
+}
 
 void OnApplicationCreated()
 {
@@ -57,7 +67,7 @@ TEST(AppStartTest, TheProgramRunsItsWindowWithTheClassicLookAndEndsWhenItCloses)
             return;
         }
         ASSERT_NE(window, nullptr) << "the game window did not open";
-        seen = {window->windowTitle(), window->palette().color(QPalette::Window), QApplication::style()->name(),
+        seen = {window->windowTitle(), window->palette().color(QPalette::Window), BaseStyleName(),
                 window->font().family(), platform::MainWindow() == window, window->isModal(),
                 QGuiApplication::desktopFileName()};
         QTest::keyClick(window, Qt::Key_Escape);

@@ -101,6 +101,31 @@ TEST_F(WindowBehaviourTest, TheAboutEntryOpensTheAboutBox)
     EXPECT_TRUE(m_dialog.isVisible()) << "the game goes on";
 }
 
+// Where a window manager keeps Alt+Space, the keyboard's context-menu keys reach the About box.
+TEST_F(WindowBehaviourTest, ShiftF10OrTheMenuKeyAndTheLastEntryOpenTheAboutBox)
+{
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_F10, Qt::ShiftModifier},
+                                                              {Qt::Key_Menu, Qt::NoModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        m_dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QTest::qWait(50);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_EQ(menu, m_dialog.GetSystemMenu()) << key;
+        const std::vector<ModalSeen> seen = Act(
+            [menu] {
+                QTest::keyClick(menu, Qt::Key_Up);  // from the top round to the last entry
+                QTest::keyClick(menu, Qt::Key_Return);
+            },
+            {ModalScript::Key(Qt::Key_Escape)});
+        ASSERT_EQ(seen.size(), 1u) << key;
+        EXPECT_EQ(seen[0].className, QStringLiteral("CAboutDlg")) << key;
+        EXPECT_TRUE(m_dialog.isVisible());
+    }
+}
+
 TEST_F(WindowBehaviourTest, MinimisingFromTheSystemMenuMinimisesTheWindow)
 {
     CSystemMenu& menu = *m_dialog.GetSystemMenu();
