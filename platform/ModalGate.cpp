@@ -16,18 +16,18 @@ bool IsBlockedByModal(const QWidget& widget)
     return modal != nullptr && modal != widget.window();
 }
 
-void ConnectUnblockedClick(QAbstractButton* button, QObject* context, std::function<void()> command)
+void ConnectUnblockedClick(QAbstractButton* button, QWidget* window, std::function<void()> command)
 {
     // Every click starts with a press: the mouse's, the keyboard's, click()'s and the bus's.
     auto pressBlocked = std::make_shared<bool>(false);
-    QObject::connect(button, &QAbstractButton::pressed, context, [button, pressBlocked] {
-        *pressBlocked = IsBlockedByModal(*button);
+    QObject::connect(button, &QAbstractButton::pressed, window, [button, window, pressBlocked] {
+        *pressBlocked = IsBlockedByModal(*window);
         if (*pressBlocked)
             button->setDown(false);
     });
-    QObject::connect(button, &QAbstractButton::clicked, context,
-                     [button, pressBlocked, command = std::move(command)] {
-                         if (!*pressBlocked && !IsBlockedByModal(*button))
+    QObject::connect(button, &QAbstractButton::clicked, window,
+                     [window, pressBlocked, command = std::move(command)] {
+                         if (!*pressBlocked && !IsBlockedByModal(*window))
                              command();
                      });
 }

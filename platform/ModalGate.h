@@ -17,21 +17,22 @@ namespace platform {
 // Whether a modal window other than the widget's own window is open, blocking the widget.
 bool IsBlockedByModal(const QWidget& widget);
 
-// Runs command on each click of the button, unless a modal window blocks the button now or
+// Runs command on each click of the button, unless a modal window blocks the window now or
 // blocked it when the click's press came. The bus's press action clicks the button a tenth of a
 // second after the press (an animated click), when the box may have closed; the click is refused
 // all the same, and the button does not stay drawn down under the box meanwhile.
-void ConnectUnblockedClick(QAbstractButton* button, QObject* context, std::function<void()> command);
+void ConnectUnblockedClick(QAbstractButton* button, QWidget* window, std::function<void()> command);
 
-// Connects signal of sender to handler of receiver, which runs only while no modal window blocks
-// sender.
-template <typename Sender, typename Signal, typename Receiver, typename... Args>
-QMetaObject::Connection ConnectUnblocked(Sender* sender, Signal signal, Receiver* receiver,
-                                         void (Receiver::*handler)(Args...))
+// Connects signal of sender to handler of the window, which runs only while no modal window
+// blocks the window. The window, not the sender, is asked: a sender may be a window of its own,
+// such as the popup of the system menu.
+template <typename Sender, typename Signal, typename Window, typename... Args>
+QMetaObject::Connection ConnectUnblocked(Sender* sender, Signal signal, Window* window,
+                                         void (Window::*handler)(Args...))
 {
-    return QObject::connect(sender, signal, receiver, [sender, receiver, handler](Args... args) {
-        if (!IsBlockedByModal(*sender))
-            (receiver->*handler)(args...);
+    return QObject::connect(sender, signal, window, [window, handler](Args... args) {
+        if (!IsBlockedByModal(*window))
+            (window->*handler)(args...);
     });
 }
 

@@ -63,10 +63,10 @@ TEST(ModalGateBlocked, AWindowIsBlockedWhileAModalWindowOtherThanItselfIsOpen)
     EXPECT_FALSE(platform::IsBlockedByModal(plain)) << "no modal window at all";
 }
 
-// Counts the changes of a list's selection that reach its handler.
-struct SelectionHandler : QObject {
-    void OnSelection() { ++changes; }
-    int changes = 0;
+// A window that counts the changes of its list's selection that reach its handler.
+struct ListWindow : QWidget {
+    void OnSelection() { ++selectionChanges; }
+    int selectionChanges = 0;
 };
 
 // A window with one gated button and a gated list of three rows, the middle one selected.
@@ -85,8 +85,7 @@ protected:
         m_list->topLevelItem(1)->setSelected(true);
         platform::ConnectUnblockedClick(m_button, &m_window, [this] { ++m_clicks; });
         platform::KeepSelectionWhileBlocked(*m_list);
-        platform::ConnectUnblocked(m_list, &QTreeWidget::itemSelectionChanged, &m_handler,
-                                   &SelectionHandler::OnSelection);
+        platform::ConnectUnblocked(m_list, &QTreeWidget::itemSelectionChanged, &m_window, &ListWindow::OnSelection);
         m_window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window));
     }
@@ -95,7 +94,7 @@ protected:
     {
         m_list->clearSelection();
         m_list->topLevelItem(row)->setSelected(true);
-        m_handler.changes = 0;
+        m_window.selectionChanges = 0;
     }
 
     QStringList Selected() const
@@ -106,11 +105,10 @@ protected:
         return products;
     }
 
-    QWidget m_window;
+    ListWindow m_window;
     QPushButton* m_button = nullptr;
     QTreeWidget* m_list = nullptr;
     int m_clicks = 0;
-    SelectionHandler m_handler;
 };
 
 TEST_F(GatedWindow, AClickRunsTheCommandOnceWhateverGaveItWhileNoBoxIsOpen)
@@ -179,12 +177,12 @@ TEST_F(GatedWindow, TheBusCannotChangeTheSelectedRowDuringABox)
             EXPECT_EQ(Selected(), QStringList{QStringLiteral("RedHat")});
         });
         EXPECT_EQ(Selected(), QStringList{QStringLiteral("RedHat")});
-        EXPECT_EQ(m_handler.changes, 0);
+        EXPECT_EQ(m_window.selectionChanges, 0);
 
         // With the box gone the same call changes the selection, and the handler follows.
         EXPECT_TRUE(c.change());
         EXPECT_EQ(Selected(), c.freeResult);
-        EXPECT_GE(m_handler.changes, 1);
+        EXPECT_GE(m_window.selectionChanges, 1);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "board/CFieldItem.h"
 #include "platform/MainWindow.h"
 #include "platform/StaticPicture.h"
+#include "platform/SystemMenu.h"
 #include "res/Resources.h"
 #include "res/templates/DialogIds.h"
 #include "ui/ZalvoraDlg.h"
@@ -164,6 +165,8 @@ void WindowTarget::PressThroughTheBus()
             bus::Press(button);  // a disabled button offers no press
     }
     bus::Press(m_squares[static_cast<std::size_t>(m_player.Pick(kSquareCount))]);
+    if (m_player.Pick(4) == 0)
+        bus::PressMenuEntry(m_dialog->GetSystemMenu(), m_dialog->GetSystemMenu()->FindCommand(kIdmAboutBox));
     if (const int rows = m_holdings->topLevelItemCount(); rows > 0) {
         const int row = m_player.Pick(rows);
         if (m_player.Pick(2) == 0)

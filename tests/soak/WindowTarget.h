@@ -45,7 +45,8 @@ private:
     void Key(int key);
     void ClickSquare(int index);
     // What a screen reader presses in the window while a box is open over it: some of the
-    // buttons, a square and a holdings row, all through Qt's accessibility interfaces.
+    // buttons, a square, a holdings row and now and then the system menu's About entry, all
+    // through Qt's accessibility interfaces.
     void PressThroughTheBus();
     int SelectedRow() const;
     // The marker bitmap (164..170) a picture shows, or -1.

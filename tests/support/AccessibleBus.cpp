@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QMenu>
 
 namespace bus {
 
@@ -28,6 +29,17 @@ QAccessibleTableInterface* TableOf(QAbstractItemView* view)
 bool Press(QWidget* control)
 {
     return DoAction(QAccessible::queryAccessibleInterface(control), QAccessibleActionInterface::pressAction());
+}
+
+bool PressMenuEntry(QMenu* menu, QAction* action)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; accessible != nullptr && i < accessible->childCount(); ++i) {
+        QAccessibleInterface* entry = accessible->child(i);
+        if (entry != nullptr && entry->object() == action)
+            return DoAction(entry, QAccessibleActionInterface::pressAction());
+    }
+    return false;
 }
 
 bool ToggleRow(QAbstractItemView* view, int row)

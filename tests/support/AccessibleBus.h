@@ -3,6 +3,8 @@
 #pragma once
 
 class QAbstractItemView;
+class QAction;
+class QMenu;
 class QWidget;
 
 namespace bus {
@@ -13,6 +15,9 @@ inline constexpr int kClickDelayMs = 150;
 
 // The control's press action (a button's, a square's); false when it offers none.
 bool Press(QWidget* control);
+// The press action of the menu's entry for the action, whether the menu is open or not; false
+// when the menu has no such entry or it offers no press.
+bool PressMenuEntry(QMenu* menu, QAction* action);
 // The toggle action of the first cell of the row, which selects or deselects the row; false
 // when the row or its action is missing.
 bool ToggleRow(QAbstractItemView* view, int row);

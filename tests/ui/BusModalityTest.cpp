@@ -164,9 +164,11 @@ protected:
     }
 
     // What a screen reader can press in the window: the throw button, the holdings buttons,
-    // square 5 ("WebDesigner", whose information would open) and the second holdings row.
+    // square 5 ("WebDesigner", whose information would open), the second holdings row and the
+    // system menu's About entry.
     void PressEverything()
     {
+        EXPECT_TRUE(bus::PressMenuEntry(m_dialog.GetSystemMenu(), m_dialog.GetSystemMenu()->FindCommand(kIdmAboutBox)));
         EXPECT_TRUE(bus::Press(Button(idc::kThrowButton)));
         EXPECT_TRUE(bus::Press(Button(idc::kMortgageButton))) << "the mortgage button is always enabled";
         for (const int id : {idc::kSellButton, idc::kAddShopButton, idc::kRemoveShopButton})
@@ -231,6 +233,13 @@ TEST_F(BusWithoutBoxTest, TheSamePressesPlayTheGameWhenNoBoxIsOpen)
         ModalScript::RunWith({ModalScript::Key(Qt::Key_Escape)}, [this] { ASSERT_TRUE(bus::Press(Square(5))); });
     ASSERT_EQ(info.size(), 1u);
     EXPECT_EQ(info[0].className, QStringLiteral("CCompInfo"));
+
+    // So does the system menu's About entry, the menu being closed.
+    const std::vector<ModalSeen> about = ModalScript::RunWith({ModalScript::Key(Qt::Key_Escape)}, [this] {
+        ASSERT_TRUE(bus::PressMenuEntry(m_dialog.GetSystemMenu(), m_dialog.GetSystemMenu()->FindCommand(kIdmAboutBox)));
+    });
+    ASSERT_EQ(about.size(), 1u);
+    EXPECT_EQ(about[0].className, QStringLiteral("CAboutDlg"));
 
     // The row is selected and the buttons follow it; selling sells it.
     ASSERT_TRUE(bus::SelectRow(Holdings(), 1));
