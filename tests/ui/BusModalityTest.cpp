@@ -4,6 +4,7 @@
 // own buttons still answer through the bus, and with no box open the same presses play the game.
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -189,10 +190,13 @@ TEST_P(BusDuringBoxTest, PressesThroughTheBusRunNothingWhileTheBoxIsOpen)
         // would still be met by the script, as an unexpected one.
         QTimer::singleShot(0, modal, [this, kind, modal] {
             const QStringList underTheBox = Look();
+            const QImage pixels = m_dialog.grab().toImage();
             // The bus's clicks come a tenth of a second after its presses, here inside the box.
             PressEverything();
+            EXPECT_TRUE(m_dialog.grab().toImage() == pixels) << "no button drawn pressed, no row highlighted";
             QTest::qWait(bus::kClickDelayMs);
             EXPECT_EQ(Look(), underTheBox) << "while the box was open";
+            EXPECT_TRUE(m_dialog.grab().toImage() == pixels) << "the window looks as it did";
             // Now the box closes before the clicks come.
             PressEverything();
             CloseAtOnce(kind)(modal);
