@@ -60,7 +60,10 @@ void Game::PayTax()
 
 void Game::OfferPurchase()
 {
-    FieldItem& square = Landed();
+    // The square asked about is the one bought and marked, wherever player 1 stands once the
+    // question is answered.
+    const std::uint8_t index = m_players.m_position1;
+    FieldItem& square = m_squares[index];
     const char* product = square.m_productName.c_str();
     const char* company = square.m_companyName.c_str();
     if (m_players.m_cash1 < square.m_price) {
@@ -74,7 +77,7 @@ void Game::OfferPurchase()
     m_players.m_holdings1 = money::Add(m_players.m_holdings1, square.m_price);
     square.m_owner = kPlayer1Owner;
     m_view.AddMessage(Format(kBoughtFormat, product, company, square.m_price));
-    UpdateShopMarker(m_players.m_position1);
+    UpdateShopMarker(index);
     FillHoldingsList();
 }
 

@@ -14,6 +14,7 @@
 #include "ControlFactory.h"
 #include "DataExchange.h"
 #include "MainWindow.h"
+#include "ModalGate.h"
 #include "SystemMenu.h"
 #include "WindowProperties.h"
 #include "res/DialogTemplate.h"
@@ -297,7 +298,7 @@ void CDialog::UpdateDefaultButton()
 void CDialog::CreateSystemMenu()
 {
     m_systemMenu = new CSystemMenu(this, m_template->style);
-    connect(m_systemMenu, &CSystemMenu::commandChosen, this, &CDialog::OnSysCommand);
+    platform::ConnectUnblocked(m_systemMenu, &CSystemMenu::commandChosen, this, &CDialog::OnSysCommand);
     auto* altSpace = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(altSpace, &QShortcut::activated, this, &CDialog::OnAltSpace);
     // A window manager usually keeps Alt+Space for its own window menu; the keyboard's way to

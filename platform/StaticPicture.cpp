@@ -1,12 +1,59 @@
 // The static picture control: centred, never-blurred bitmap and the optional click notification.
 #include "StaticPicture.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// What assistive technology sees of a picture with the notify style: a picture with a press
+// action, which is the control's click. The others are Qt's plain labels.
+class AccessibleNotifyPicture final : public QAccessibleWidget {
+public:
+    explicit AccessibleNotifyPicture(CStaticPicture* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Pressable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        if (Pressable())
+            emit Picture()->clicked();
+    }
+
+private:
+    CStaticPicture* Picture() const { return static_cast<CStaticPicture*>(widget()); }
+    bool Pressable() const { return Picture()->GetNotify() && Picture()->isEnabled(); }
+};
+
+QAccessibleInterface* NotifyPictureFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("CStaticPicture"))
+        return nullptr;
+    auto* picture = qobject_cast<CStaticPicture*>(object);
+    return picture != nullptr && picture->GetNotify() ? new AccessibleNotifyPicture(picture) : nullptr;
+}
+
+}  // namespace
 
 CStaticPicture::CStaticPicture(QWidget* parent)
     : QLabel(parent)
 {
+    [[maybe_unused]] static const bool factoryInstalled =
+        (QAccessible::installFactory(&NotifyPictureFactory), true);
     SetNotify(false);
 }
 

@@ -22,7 +22,9 @@ public:
     void SetBitmap(const QImage& image);
     const QImage& GetBitmap() const;
 
-    // SS_NOTIFY: a press of the left button emits clicked().
+    // SS_NOTIFY: a press of the left button, or assistive technology's press action, emits
+    // clicked(). The control offers that action if it has the style when assistive technology
+    // first asks about it, which is then kept: the style is given at creation.
     void SetNotify(bool notify);
     bool GetNotify() const;
 

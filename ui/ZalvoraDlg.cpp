@@ -16,6 +16,7 @@
 #include "board/CFieldItem.h"
 #include "game/Texts.h"
 #include "platform/DataExchange.h"
+#include "platform/ModalGate.h"
 #include "platform/StaticPicture.h"
 #include "platform/SystemMenu.h"
 #include "platform/WindowProperties.h"
@@ -119,15 +120,21 @@ bool CZalvoraDlg::OnInitDialog()
 
 void CZalvoraDlg::ConnectMessageMap()
 {
-    // The system command goes through CDialog::OnSysCommand; the squares connect their own
-    // click when they are created.
-    connect(m_throwButton, &QPushButton::clicked, this, &CZalvoraDlg::OnThrow);
-    // The buttons follow the selected row whichever way it was chosen, by mouse or keyboard.
-    connect(m_holdingsList, &QTreeWidget::itemSelectionChanged, this, &CZalvoraDlg::OnHoldingsClick);
-    connect(m_sellButton, &QPushButton::clicked, this, &CZalvoraDlg::OnSell);
-    connect(m_mortgageButton, &QPushButton::clicked, this, &CZalvoraDlg::OnMortgage);
-    connect(m_addShopButton, &QPushButton::clicked, this, &CZalvoraDlg::OnAddShop);
-    connect(m_removeShopButton, &QPushButton::clicked, this, &CZalvoraDlg::OnRemoveShop);
+    // Every handler goes through the modal gate: while a box or dialog is open over the window
+    // nothing runs, whatever reached the control (a modal run does not stop the accessibility
+    // bus). The system command goes through CDialog::OnSysCommand; the squares' clicks are
+    // connected, through the same gate, when the squares are created.
+    using platform::ConnectUnblockedClick;
+    ConnectUnblockedClick(m_throwButton, this, [this] { OnThrow(); });
+    // The buttons follow the selected row whichever way it was chosen, by mouse or keyboard; the
+    // row itself stays as it is while the window is blocked, so that the two always agree.
+    platform::KeepSelectionWhileBlocked(*m_holdingsList);
+    platform::ConnectUnblocked(m_holdingsList, &QTreeWidget::itemSelectionChanged, this,
+                               &CZalvoraDlg::OnHoldingsClick);
+    ConnectUnblockedClick(m_sellButton, this, [this] { OnSell(); });
+    ConnectUnblockedClick(m_mortgageButton, this, [this] { OnMortgage(); });
+    ConnectUnblockedClick(m_addShopButton, this, [this] { OnAddShop(); });
+    ConnectUnblockedClick(m_removeShopButton, this, [this] { OnRemoveShop(); });
 }
 
 void CZalvoraDlg::CreateHoldingsColumns()

@@ -7,6 +7,7 @@
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
 #include "game/Format.h"
+#include "platform/ModalGate.h"
 #include "platform/StaticPicture.h"
 #include "platform/WindowFrame.h"
 #include "platform/WindowProperties.h"
@@ -34,7 +35,7 @@ void CZalvoraDlg::CreateSquares()
         platform::MoveWindow(square, SquareRect(i));
         square->SetBitmap(SquareImage(i));
         square->show();
-        connect(square, &CFieldItem::infoRequested, this, &CZalvoraDlg::OnSquareInfo);
+        platform::ConnectUnblocked(square, &CFieldItem::infoRequested, this, &CZalvoraDlg::OnSquareInfo);
     }
 }
 

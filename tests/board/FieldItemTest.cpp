@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QSignalSpy>
+#include <functional>
 #include <set>
 
 #include "BoardFixture.h"
@@ -38,18 +39,31 @@ TEST(FieldItemIdentity, CarriesItsIndexInAnIdWiderThanSixteenBits)
 
 TEST(FieldItemClick, AsksForInformationOnOwnableSquaresOnly)
 {
+    // A left click, or assistive technology's press action, which every square offers.
     testpictures::Board board;
-    for (int i = 0; i < 40; ++i) {
-        SCOPED_TRACE(i);
-        QSignalSpy requested(&board.Square(i), &CFieldItem::infoRequested);
+    const std::pair<const char*, std::function<void(int)>> ways[] = {
+        {"mouse", [&board](int i) { board.ClickAt(SquareRect(static_cast<std::uint8_t>(i)).center()); }},
+        {"press action",
+         [&board](int i) {
+             QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(&board.Square(i))->actionInterface();
+             ASSERT_NE(actions, nullptr);
+             ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+             actions->doAction(QAccessibleActionInterface::pressAction());
+         }},
+    };
+    for (const auto& [way, press] : ways) {
+        for (int i = 0; i < 40; ++i) {
+            SCOPED_TRACE(testing::Message() << way << ", square " << i);
+            QSignalSpy requested(&board.Square(i), &CFieldItem::infoRequested);
 
-        board.ClickAt(SquareRect(static_cast<std::uint8_t>(i)).center());
+            press(i);
 
-        if (kWithoutInfo.count(i)) {
-            EXPECT_EQ(requested.count(), 0);
-        } else {
-            ASSERT_EQ(requested.count(), 1);
-            EXPECT_EQ(requested.at(0).at(0).value<std::uint8_t>(), i);
+            if (kWithoutInfo.count(i)) {
+                EXPECT_EQ(requested.count(), 0);
+            } else {
+                ASSERT_EQ(requested.count(), 1);
+                EXPECT_EQ(requested.at(0).at(0).value<std::uint8_t>(), i);
+            }
         }
     }
 }

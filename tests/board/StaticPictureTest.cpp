@@ -1,6 +1,7 @@
 // The static picture control: where its picture lands, and which clicks it reports.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -169,6 +170,43 @@ TEST(StaticPictureClicks, LetsTheMouseThroughToWhatLiesBeneathWithoutNotify)
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(30, 30));
     EXPECT_EQ(aboveClicked.count(), 1);
     EXPECT_EQ(belowClicked.count(), 1);
+}
+
+TEST(StaticPictureClicks, AssistiveTechnologyPressesAPictureWithTheNotifyStyle)
+{
+    // The press action is the click, for a picture that reports clicks and is enabled.
+    struct Case {
+        const char* name;
+        bool notify;
+        bool enabled;
+        bool pressOffered;
+    };
+    const Case cases[] = {
+        {"notify", true, true, true},
+        {"notify, disabled", true, false, false},
+        {"no notify", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GroundWindow window(QSize(50, 50));
+        CStaticPicture picture(&window);
+        picture.SetNotify(c.notify);
+        picture.setEnabled(c.enabled);
+        picture.setAccessibleName(QStringLiteral("ADOBE, Acrobat"));
+        picture.show();
+        QSignalSpy clicked(&picture, &CStaticPicture::clicked);
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&picture);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("ADOBE, Acrobat"));
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        const bool offered = actions != nullptr && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(offered, c.pressOffered);
+        if (actions != nullptr)
+            actions->doAction(QAccessibleActionInterface::pressAction());
+
+        EXPECT_EQ(clicked.count(), c.pressOffered ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 #include "GameFixture.h"
 
@@ -96,6 +97,66 @@ TEST_F(Landing, DecliningLeavesEverythingAndTheSquareIsOfferedAgain)
     EXPECT_EQ(State().m_cash1, 2000);
     EXPECT_EQ(State().m_holdings1, 0);
     EXPECT_EQ(Square(7).m_owner, kNoOwner);
+}
+
+TEST_F(Landing, APurchaseBuysAndMarksTheSquareAskedAboutWhereverThePlayerStandsAfterwards)
+{
+    // The throw from 0 with 3 and 4 asks about square 7; before the answer, something moves
+    // player 1 on, to the corner 10, which has no marker, or to square 9, which is bought too.
+    struct Case {
+        const char* name;
+        std::function<void()> whileAsking;
+        std::vector<bool> answers;  // the inner question, if any, is answered first
+        std::uint8_t position;
+        Calls markers;
+        std::vector<std::uint8_t> owned;
+    };
+    const Case cases[] = {
+        {"moved to the corner", [this] { State().m_position1 = 10; }, {true}, 10, {"UpdateShopMarker: 7, 164"}, {7}},
+        {"a second throw to the corner",
+         [this] {
+             m_runtime.QueueDice(1, 2);
+             m_game.OnThrow();
+         },
+         {true}, 10, {"UpdateShopMarker: 7, 164"}, {7}},
+        {"a second throw that buys square 9",
+         [this] {
+             m_runtime.QueueDice(1, 1);
+             m_game.OnThrow();
+         },
+         {true, true}, 9, {"UpdateShopMarker: 9, 164", "UpdateShopMarker: 7, 164"}, {7, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_game.SetStartState();
+        for (std::uint8_t i = 0; i < kSquareCount; ++i)
+            Square(i).m_owner = kNoOwner;
+        m_view.ClearCalls();
+        for (const bool answer : c.answers)
+            m_view.ScriptAnswers({answer});
+        m_view.WhileAsking(c.whileAsking);
+
+        ThrowFrom(0, 3, 4);
+
+        Calls markers;
+        for (const std::string& call : m_view.Calls()) {
+            if (call.rfind("UpdateShopMarker", 0) == 0)
+                markers.push_back(call);
+        }
+        EXPECT_EQ(markers, c.markers);
+        EXPECT_EQ(State().m_position1, c.position);
+        std::vector<std::uint8_t> owned;
+        std::int32_t paid = 0;
+        for (std::uint8_t i = 0; i < kSquareCount; ++i) {
+            if (Square(i).m_owner == kPlayer1Owner) {
+                owned.push_back(i);
+                paid += Square(i).m_price;
+            }
+        }
+        EXPECT_EQ(owned, c.owned);
+        EXPECT_EQ(State().m_cash1, 2000 - paid);
+        EXPECT_EQ(State().m_holdings1, paid);
+    }
 }
 
 TEST_F(Landing, TooLittleCashToBuyIsLoggedWithoutAQuestion)

@@ -25,5 +25,7 @@ struct Interaction {
     std::vector<std::string> fields;
     bool mortgagedShown = false;
     bool ownedByMainWindow = true;
+    // The main window was pressed through the accessibility bus while this window was open.
+    bool pressedThroughBus = false;
     std::string what;    // what kind of window it was, for messages
 };

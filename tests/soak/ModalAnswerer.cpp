@@ -3,12 +3,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include "AccessibleBus.h"
 #include "ModalScript.h"
 #include "RandomPlayer.h"
 #include "platform/CommandIds.h"
@@ -18,8 +20,9 @@
 
 namespace {
 
-// How many polls an answered window may stay up before it counts as not closed by its answer.
-constexpr int kPatiencePolls = 20000;
+// How long an answered window may stay up before it counts as not closed by its answer: the
+// player may wait inside it for the bus's clicks.
+constexpr qint64 kPatienceMs = 10000;
 
 enum class Way { Button, Enter, Escape, CloseBox };
 constexpr int kWays = 4;
@@ -50,12 +53,19 @@ void Press(QAbstractButton* button)
 
 ModalAnswerer::ModalAnswerer(RandomPlayer& player, QWidget* owner) : m_player(player), m_owner(owner) {}
 
+void ModalAnswerer::SetBusPresses(std::function<void()> presses)
+{
+    m_busPresses = std::move(presses);
+}
+
 void ModalAnswerer::Run(const std::function<void()>& action)
 {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [this] { Poll(); });
     poll.start(0);
     action();
+    if (std::exchange(m_busClicksToCome, false))
+        QTest::qWait(bus::kClickDelayMs);
     poll.stop();
 }
 
@@ -70,7 +80,7 @@ void ModalAnswerer::Poll()
     if (modal == nullptr || !modal->isVisible())
         return;
     if (modal == m_answered) {
-        if (++m_pollsSinceAnswer > kPatiencePolls) {
+        if (m_sinceAnswer.hasExpired(kPatienceMs)) {
             Interaction stuck = Describe(modal);
             stuck.kind = InteractionKind::Other;
             stuck.what += " that its answer did not close";
@@ -80,9 +90,28 @@ void ModalAnswerer::Poll()
         return;
     }
     m_answered = modal;
-    m_pollsSinceAnswer = 0;
+    m_sinceAnswer.start();
     Interaction seen = Describe(modal);
-    Answer(modal, seen);
+    std::function<void()> close = ChooseAnswer(modal, seen);
+    if (seen.kind != InteractionKind::Other && m_busPresses && m_player.PressesThroughTheBus()) {
+        // From the box's own loop, not inside this poll, so that a window the presses opened
+        // would still be met here. The bus clicks a button a moment after pressing it: the
+        // player waits for that inside the box, or closes the box at once and the clicks come
+        // after it, which Run waits for.
+        seen.pressedThroughBus = true;
+        const bool waitInside = m_player.Pick(2) == 0;
+        seen.what += waitInside ? ", pressed through the bus until its clicks came"
+                                : ", pressed through the bus and closed before its clicks came";
+        m_busClicksToCome = m_busClicksToCome || !waitInside;
+        QTimer::singleShot(0, modal, [this, waitInside, close = std::move(close)] {
+            m_busPresses();
+            if (waitInside)
+                QTest::qWait(bus::kClickDelayMs);
+            close();
+        });
+    } else {
+        close();
+    }
     m_interactions.push_back(seen);
 }
 
@@ -125,12 +154,10 @@ Interaction ModalAnswerer::Describe(QWidget* modal) const
     return seen;
 }
 
-void ModalAnswerer::Answer(QWidget* modal, Interaction& seen)
+std::function<void()> ModalAnswerer::ChooseAnswer(QWidget* modal, Interaction& seen)
 {
-    if (seen.kind == InteractionKind::Other) {
-        ModalScript::ForceClose(modal);
-        return;
-    }
+    if (seen.kind == InteractionKind::Other)
+        return [modal] { ModalScript::ForceClose(modal); };
     auto* box = qobject_cast<QMessageBox*>(modal);
     auto way = static_cast<Way>(m_player.Pick(kWays));
     if (seen.kind == InteractionKind::Question) {
@@ -145,16 +172,19 @@ void ModalAnswerer::Answer(QWidget* modal, Interaction& seen)
                                            " closed by its close box"};
     seen.what += wayNames[static_cast<int>(way)];
     switch (way) {
-    case Way::Button:
+    case Way::Button: {
+        QAbstractButton* button = nullptr;
         if (box != nullptr)
-            Press(box->button(seen.kind == InteractionKind::Question
-                                  ? (seen.yes ? QMessageBox::Yes : QMessageBox::No)
-                                  : QMessageBox::Ok));
+            button = box->button(seen.kind == InteractionKind::Question
+                                     ? (seen.yes ? QMessageBox::Yes : QMessageBox::No)
+                                     : QMessageBox::Ok);
         else
-            Press(qobject_cast<QPushButton*>(static_cast<CDialog*>(modal)->GetDlgItem(platform::kIdOk)));
-        break;
-    case Way::Enter: ModalScript::Key(Qt::Key_Return)(modal); break;
-    case Way::Escape: ModalScript::Key(Qt::Key_Escape)(modal); break;
-    case Way::CloseBox: ModalScript::CloseBox()(modal); break;
+            button = qobject_cast<QPushButton*>(static_cast<CDialog*>(modal)->GetDlgItem(platform::kIdOk));
+        return [button] { Press(button); };
     }
+    case Way::Enter: return [modal] { ModalScript::Key(Qt::Key_Return)(modal); };
+    case Way::Escape: return [modal] { ModalScript::Key(Qt::Key_Escape)(modal); };
+    case Way::CloseBox: return [modal] { ModalScript::CloseBox()(modal); };
+    }
+    return [modal] { ModalScript::ForceClose(modal); };
 }

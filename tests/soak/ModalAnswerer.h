@@ -2,6 +2,7 @@
 // and records what each window showed.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <functional>
 #include <vector>
@@ -16,19 +17,27 @@ public:
     // owner: the main window, which must own every message box and dialog.
     ModalAnswerer(RandomPlayer& player, QWidget* owner);
 
+    // What the player presses in the owner through the accessibility bus, now and then, while a
+    // box is open, before answering it.
+    void SetBusPresses(std::function<void()> presses);
+
     // Runs action; each modal window that becomes active meanwhile is described and answered.
+    // When the bus's clicks are still to come, waits for them, answering whatever they open.
     void Run(const std::function<void()>& action);
     std::vector<Interaction> TakeInteractions();
 
 private:
     void Poll();
     Interaction Describe(QWidget* modal) const;
-    // Closes the window one of the ways a player can; sets seen.yes for a Yes/No box.
-    void Answer(QWidget* modal, Interaction& seen);
+    // Chooses one of the ways a player can close the window, and sets seen.yes for a Yes/No box;
+    // gives the closing itself.
+    std::function<void()> ChooseAnswer(QWidget* modal, Interaction& seen);
 
     RandomPlayer& m_player;
     QWidget* m_owner;
+    std::function<void()> m_busPresses;
+    bool m_busClicksToCome = false;
     QPointer<QWidget> m_answered;
-    int m_pollsSinceAnswer = 0;
+    QElapsedTimer m_sinceAnswer;
     std::vector<Interaction> m_interactions;
 };

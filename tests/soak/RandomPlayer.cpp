@@ -92,6 +92,13 @@ bool RandomPlayer::AnswersYes(const std::string& caption)
     return Chance(caption == kBuyCaption ? m_buyChance : m_jailPayChance);
 }
 
+bool RandomPlayer::PressesThroughTheBus()
+{
+    // Rarely: the bus's clicks take a tenth of a second to come, and each time the soak waits
+    // for them.
+    return Chance(0.03);
+}
+
 int RandomPlayer::Pick(int count)
 {
     return static_cast<int>(m_random() % static_cast<std::uint64_t>(count));

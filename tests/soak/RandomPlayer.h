@@ -20,6 +20,9 @@ public:
     SoakAction NextAction(const GameModel& model);
     // The answer to a Yes/No box with this caption.
     bool AnswersYes(const std::string& caption);
+    // Whether, before answering a box, the player presses the main window's controls through the
+    // accessibility bus, as a screen reader can while the box is open.
+    bool PressesThroughTheBus();
     // One of count ways, uniformly.
     int Pick(int count);
     // How far the clock moves before the next action: mostly not at all, so that card dialogs

@@ -84,6 +84,24 @@ std::string Replay(GameModel& model, const SoakAction& action, int selectedRow, 
     return replay.Failure();
 }
 
+// The kinds of the windows during which the main window was pressed through the bus.
+std::vector<std::string> BusPressedKinds(const std::vector<Interaction>& interactions)
+{
+    std::vector<std::string> kinds;
+    for (const Interaction& seen : interactions) {
+        if (!seen.pressedThroughBus)
+            continue;
+        switch (seen.kind) {
+        case InteractionKind::Question: kinds.emplace_back("a question"); break;
+        case InteractionKind::Notice: kinds.emplace_back("a notice"); break;
+        case InteractionKind::Card: kinds.emplace_back("a card"); break;
+        case InteractionKind::SquareInfo: kinds.emplace_back("the square information"); break;
+        case InteractionKind::Other: break;
+        }
+    }
+    return kinds;
+}
+
 // An action the player could not take: nothing may have happened.
 std::string NothingHappened(ActionReplay& replay)
 {
@@ -156,7 +174,9 @@ SoakOutcome PlaySoakGame(const char* soak, SoakTarget& target, RandomPlayer& pla
         crash_note::Set(soak, seed, index + 1, action);
         const Performed performed = target.Perform(action);
         outcome.actions = index + 1;
-        ActionReplay replay(target.TakeInteractions(), target.GetRuntime().TakeDraws(), target.GetRuntime().Time());
+        std::vector<Interaction> interactions = target.TakeInteractions();
+        const std::vector<std::string> pressedDuring = BusPressedKinds(interactions);
+        ActionReplay replay(std::move(interactions), target.GetRuntime().TakeDraws(), target.GetRuntime().Time());
         difference = performed.taken ? Replay(model, action, performed.selectedRow, replay) : NothingHappened(replay);
         if (difference.empty())
             difference = Check(model, target, logChecked);
@@ -164,6 +184,9 @@ SoakOutcome PlaySoakGame(const char* soak, SoakTarget& target, RandomPlayer& pla
             outcome.failure = Report(soak, seed, index, &action, trail, model, difference);
             break;
         }
+        // The model knows nothing of the presses: that it still agrees is their check.
+        for (const std::string& kind : pressedDuring)
+            ++reached["bus presses during " + kind + " ran nothing"];
         trail.push_back(std::to_string(index + 1) + ": " + Describe(action) + (performed.taken ? "" : " (not possible)"));
         if (trail.size() > kTrailLength)
             trail.pop_front();

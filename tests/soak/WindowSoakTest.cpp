@@ -3,6 +3,7 @@
 // a long run from any seed on demand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <iostream>
 #include <memory>
@@ -34,6 +35,10 @@ TEST_P(WindowSoak, EveryActionKeepsTheWindowTrueToTheBooks)
     settings.seconds = ZALVORA_SOAK_WINDOW_SECONDS;
     const SoakRunResult result = RunWindow(settings);
     ASSERT_TRUE(result.failure.empty()) << result.failure;
+    // The player pressed the window through the accessibility bus while boxes were open.
+    const auto busPresses = std::count_if(result.reached.begin(), result.reached.end(),
+                                          [](const auto& reached) { return reached.first.rfind("bus presses", 0) == 0; });
+    EXPECT_GT(busPresses, 0) << "the player never pressed through the bus during a box";
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedSeeds, WindowSoak, testing::Values(1u, 2u, 3u));

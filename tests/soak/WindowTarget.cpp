@@ -8,12 +8,15 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "AccessibleBus.h"
+#include "RandomPlayer.h"
 #include "SoakGame.h"
 #include "board/BoardGeometry.h"
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
 #include "platform/MainWindow.h"
 #include "platform/StaticPicture.h"
+#include "platform/SystemMenu.h"
 #include "res/Resources.h"
 #include "res/templates/DialogIds.h"
 #include "ui/ZalvoraDlg.h"
@@ -35,6 +38,7 @@ constexpr Qt::Key kListKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key
 
 WindowTarget::WindowTarget(std::uint64_t seed, RandomPlayer& player)
     : m_runtime(SoakStartTime(seed))
+    , m_player(player)
     , m_dialog(std::make_unique<CZalvoraDlg>(m_runtime))
     , m_answerer(player, m_dialog.get())
 {
@@ -46,8 +50,10 @@ WindowTarget::WindowTarget(std::uint64_t seed, RandomPlayer& player)
         if (!QTest::qWaitForWindowExposed(m_dialog.get()) && m_buildFault.empty())
             m_buildFault = "the main window was never exposed";
     });
-    if (m_buildFault.empty())
+    if (m_buildFault.empty()) {
         FindControls();
+        m_answerer.SetBusPresses([this] { PressThroughTheBus(); });
+    }
     for (int bitmap = 164; bitmap <= 170; ++bitmap)
         m_markerPictures[static_cast<std::size_t>(bitmap - 164)] = res::LoadBitmap(bitmap);
     for (std::uint8_t face = 1; face <= 6; ++face)
@@ -149,6 +155,25 @@ void WindowTarget::ClickSquare(int index)
 {
     CFieldItem* square = m_squares[static_cast<std::size_t>(index)];
     QTest::mouseClick(square, Qt::LeftButton, {}, square->rect().center());
+}
+
+void WindowTarget::PressThroughTheBus()
+{
+    // The model hears nothing of these: whatever they ran would differ from it.
+    for (QPushButton* button : {m_throw, m_sell, m_mortgage, m_addShop, m_removeShop}) {
+        if (m_player.Pick(2) == 0)
+            bus::Press(button);  // a disabled button offers no press
+    }
+    bus::Press(m_squares[static_cast<std::size_t>(m_player.Pick(kSquareCount))]);
+    if (m_player.Pick(4) == 0)
+        bus::PressMenuEntry(m_dialog->GetSystemMenu(), m_dialog->GetSystemMenu()->FindCommand(kIdmAboutBox));
+    if (const int rows = m_holdings->topLevelItemCount(); rows > 0) {
+        const int row = m_player.Pick(rows);
+        if (m_player.Pick(2) == 0)
+            bus::SelectRow(m_holdings, row);
+        else
+            bus::ToggleRow(m_holdings, row);
+    }
 }
 
 int WindowTarget::SelectedRow() const

@@ -44,12 +44,17 @@ private:
     bool ClickBelowRows();
     void Key(int key);
     void ClickSquare(int index);
+    // What a screen reader presses in the window while a box is open over it: some of the
+    // buttons, a square, a holdings row and now and then the system menu's About entry, all
+    // through Qt's accessibility interfaces.
+    void PressThroughTheBus();
     int SelectedRow() const;
     // The marker bitmap (164..170) a picture shows, or -1.
     int MarkerNumber(const QImage& picture) const;
     int DieFace(const QImage& picture) const;
 
     SoakRuntime m_runtime;
+    RandomPlayer& m_player;
     std::unique_ptr<CZalvoraDlg> m_dialog;
     ModalAnswerer m_answerer;
     Screen m_screen;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/GameView.h"
@@ -28,6 +30,9 @@ public:
         m_answers.insert(m_answers.end(), answers.begin(), answers.end());
     }
     void AnswerAlways(bool answer) { m_defaultAnswer = answer; }
+    // Runs inside the next question, before it is answered, once: what reaches the game while a
+    // box is open, had the window let it through.
+    void WhileAsking(std::function<void()> action) { m_whileAsking = std::move(action); }
 
     // The row the player has selected in the holdings list; a refill of the list clears it.
     void SelectRow(std::string productName) { m_selectedRow = std::move(productName); }
@@ -73,6 +78,8 @@ public:
     {
         Record("AskYesNo: " + text + " / " + caption + " / " +
                (icon == QuestionIcon::Question ? "question" : "no icon"));
+        if (m_whileAsking)
+            std::exchange(m_whileAsking, {})();
         if (!m_answers.empty()) {
             const bool answer = m_answers.front();
             m_answers.pop_front();
@@ -144,4 +151,5 @@ private:
     std::optional<std::string> m_selectedRow;
     std::deque<bool> m_answers;
     std::optional<bool> m_defaultAnswer;
+    std::function<void()> m_whileAsking;
 };

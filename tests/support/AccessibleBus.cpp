@@ -1,0 +1,59 @@
+// The accessibility bus's calls, made through Qt's accessibility interfaces.
+#include "AccessibleBus.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QMenu>
+
+namespace bus {
+
+namespace {
+
+bool DoAction(QAccessibleInterface* accessible, const QString& action)
+{
+    if (accessible == nullptr || accessible->actionInterface() == nullptr ||
+        !accessible->actionInterface()->actionNames().contains(action))
+        return false;
+    accessible->actionInterface()->doAction(action);
+    return true;
+}
+
+QAccessibleTableInterface* TableOf(QAbstractItemView* view)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
+    return accessible != nullptr ? accessible->tableInterface() : nullptr;
+}
+
+}  // namespace
+
+bool Press(QWidget* control)
+{
+    return DoAction(QAccessible::queryAccessibleInterface(control), QAccessibleActionInterface::pressAction());
+}
+
+bool PressMenuEntry(QMenu* menu, QAction* action)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; accessible != nullptr && i < accessible->childCount(); ++i) {
+        QAccessibleInterface* entry = accessible->child(i);
+        if (entry != nullptr && entry->object() == action)
+            return DoAction(entry, QAccessibleActionInterface::pressAction());
+    }
+    return false;
+}
+
+bool ToggleRow(QAbstractItemView* view, int row)
+{
+    QAccessibleTableInterface* table = TableOf(view);
+    if (table == nullptr || row >= table->rowCount())
+        return false;
+    return DoAction(table->cellAt(row, 0), QAccessibleActionInterface::toggleAction());
+}
+
+bool SelectRow(QAbstractItemView* view, int row)
+{
+    QAccessibleTableInterface* table = TableOf(view);
+    return table != nullptr && table->selectRow(row);
+}
+
+}  // namespace bus
