@@ -5,16 +5,13 @@
 
 #include "Format.h"
 #include "Money.h"
+#include "Shops.h"
 #include "Texts.h"
 
 namespace {
 
 constexpr std::int32_t kShopPercent = 20;     // of the price, per shop counted
 constexpr std::int32_t kRefundPercent = 90;   // of a demolished shop's value
-
-constexpr int kNoShopsBitmap = 164;           // 164 + shops for 0 to 5 shops
-constexpr int kMortgagedBitmap = 170;
-constexpr std::int32_t kMaxShops = 5;
 
 }  // namespace
 
@@ -61,10 +58,10 @@ int Game::MarkerBitmap(std::uint8_t index) const
 {
     const FieldItem& square = m_squares[index];
     if (square.m_mortgaged)
-        return kMortgagedBitmap;
+        return kMortgagedMarker;
     // The button rules keep the count within 0..5; should it ever leave that range, the marker
     // still shows one of its own pictures rather than some other resource.
-    return kNoShopsBitmap + std::clamp(square.m_shops, 0, kMaxShops);
+    return kNoShopsMarker + std::clamp(square.m_shops, 0, kMaxShops);
 }
 
 void Game::UpdateShopMarker(std::uint8_t index)

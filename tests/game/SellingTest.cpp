@@ -12,20 +12,11 @@ protected:
     // Buys the square by landing on it and answering Yes.
     void Buy(std::uint8_t index)
     {
-        State().m_position1 = index;
         m_view.ScriptAnswers({true});
-        m_game.ResolveLanding();
+        LandOn(index);
     }
-    void Sell(std::uint8_t index)
-    {
-        Select(index);
-        m_game.OnSell();
-    }
-    void Mortgage(std::uint8_t index)
-    {
-        Select(index);
-        m_game.OnMortgage();
-    }
+    void Sell(std::uint8_t index) { Press(&Game::OnSell, index); }
+    void Mortgage(std::uint8_t index) { Press(&Game::OnMortgage, index); }
 };
 
 // Buy, perhaps mortgage, then sell: the money each step moves, and what stays in the holdings.
@@ -45,7 +36,7 @@ TEST_F(Selling, SaleAndMortgageFiguresForCheapAndDearSquares)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.soldLine);
-        m_game.SetStartState();
+        Restart();
         Buy(c.square);
         std::int32_t cash = State().m_cash1;
         std::int32_t holdings = State().m_holdings1;
@@ -70,7 +61,7 @@ TEST_F(Selling, SaleRefillsTheListThenLabelsThenHidesTheMarkerThenLogs)
 {
     Own(1);
     Own(39);
-    State().m_holdings1 = 600;
+    GivenPlayers().m_holdings1 = 600;
     Sell(39);
     EXPECT_EQ(m_view.Calls(), (Calls{
                                   "FillHoldingsList: Mandrake",
@@ -84,7 +75,7 @@ TEST_F(Selling, SaleRefillsTheListThenLabelsThenHidesTheMarkerThenLogs)
 TEST_F(Selling, MortgageAndRedeemMarkTheSquareLogThenRefreshListAndLabels)
 {
     Own(39, 3);
-    State().m_holdings1 = 1000;
+    GivenPlayers().m_holdings1 = 1000;
     Mortgage(39);
     EXPECT_EQ(m_view.Calls(), (Calls{
                                   "UpdateShopMarker: 39, 170",
@@ -111,7 +102,7 @@ TEST_F(Selling, MortgageAndRedeemMarkTheSquareLogThenRefreshListAndLabels)
 TEST_F(Selling, RedeemingNeedsHalfThePriceInCash)
 {
     Own(39, 0, true);
-    State().m_cash1 = 291;
+    GivenPlayers().m_cash1 = 291;
     Mortgage(39);
     EXPECT_EQ(m_view.Calls(),
               (Calls{"ShowNotice: Чтобы выкупить продукт вам нужно $292 / Мало денег / exclamation"}));
@@ -119,7 +110,7 @@ TEST_F(Selling, RedeemingNeedsHalfThePriceInCash)
     EXPECT_EQ(State().m_cash1, 291);
     EXPECT_EQ(State().m_holdings1, 0);
 
-    State().m_cash1 = 292;
+    GivenPlayers().m_cash1 = 292;
     Mortgage(39);
     EXPECT_FALSE(Square(39).m_mortgaged);
     EXPECT_EQ(State().m_cash1, 0);
@@ -129,13 +120,13 @@ TEST_F(Selling, RedeemingNeedsHalfThePriceInCash)
 TEST_F(Selling, WithNoRowSelectedSellDoesNothingAndMortgageOnlyRefreshes)
 {
     Own(39);
-    m_game.OnSell();
+    TheGame().OnSell();
     EXPECT_TRUE(m_view.Calls().empty());
 
     // The second press of the mortgage button finds the list refilled and nothing selected.
     Mortgage(39);
     m_view.ClearCalls();
-    m_game.OnMortgage();
+    TheGame().OnMortgage();
     EXPECT_EQ(m_view.CallNames(), (Calls{"FillHoldingsList", "UpdateMoneyLabels"}));
     EXPECT_TRUE(Square(39).m_mortgaged);
     EXPECT_EQ(State().m_cash1, 2292);
@@ -146,11 +137,8 @@ TEST_F(Selling, ASoldSquareIsOfferedAgainAtItsFullPrice)
 {
     Own(39, 0, true);
     Sell(39);
-    m_view.ClearCalls();
-    State().m_position1 = 39;
     m_view.ScriptAnswers({false});
-    m_game.ResolveLanding();
-    EXPECT_EQ(m_view.Calls(), (Calls{"AskYesNo: Купить 'Xeon' входящий в состав 'Intel' за $585? / "
+    EXPECT_EQ(LandOn(39), (Calls{"AskYesNo: Купить 'Xeon' входящий в состав 'Intel' за $585? / "
                                      "Это можно купить... / question"}));
 }
 
