@@ -85,6 +85,8 @@ private:
     int GetSelectedSquare() const;  // -1 when none
     bool OwnsWholeGroup(std::uint8_t index) const;
 
+    // After a shop is built or demolished: the labels, the list and the marker, then the line.
+    void ShowShopChange(std::uint8_t index, const std::string& line);
     void UpdateShopMarker(std::uint8_t index);
     void HideShopMarker(std::uint8_t index);
 

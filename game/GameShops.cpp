@@ -30,10 +30,7 @@ void Game::OnAddShop()
     square.m_shops = money::Add(square.m_shops, 1);
     m_players.m_cash1 = money::Sub(m_players.m_cash1, cost);
     m_players.m_holdings1 = money::Add(m_players.m_holdings1, cost);
-    UpdateMoneyLabels();
-    FillHoldingsList();
-    UpdateShopMarker(static_cast<std::uint8_t>(i));
-    m_view.AddMessage(Format(kShopAddedFormat, square.m_productName.c_str(), cost));
+    ShowShopChange(static_cast<std::uint8_t>(i), Format(kShopAddedFormat, square.m_productName.c_str(), cost));
 }
 
 void Game::OnRemoveShop()
@@ -48,10 +45,15 @@ void Game::OnRemoveShop()
     square.m_shops = money::Sub(square.m_shops, 1);
     m_players.m_cash1 = money::Add(m_players.m_cash1, refund);
     m_players.m_holdings1 = money::Sub(m_players.m_holdings1, value);
+    ShowShopChange(static_cast<std::uint8_t>(i), Format(kShopSoldFormat, square.m_productName.c_str(), refund));
+}
+
+void Game::ShowShopChange(std::uint8_t index, const std::string& line)
+{
     UpdateMoneyLabels();
     FillHoldingsList();
-    UpdateShopMarker(static_cast<std::uint8_t>(i));
-    m_view.AddMessage(Format(kShopSoldFormat, square.m_productName.c_str(), refund));
+    UpdateShopMarker(index);
+    m_view.AddMessage(line);
 }
 
 int Game::MarkerBitmap(std::uint8_t index) const

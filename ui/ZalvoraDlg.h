@@ -21,7 +21,7 @@ class QListWidget;
 class QPushButton;
 class QTreeWidget;
 
-// The About entry of the system menu (IDM_ABOUTBOX).
+// The command of the About entry in the system menu.
 inline constexpr unsigned kIdmAboutBox = 0x0010;
 
 // Appends the About entry to a system menu: a separator and the text as command 16, neither of
