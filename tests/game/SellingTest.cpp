@@ -15,8 +15,6 @@ protected:
         m_view.ScriptAnswers({true});
         LandOn(index);
     }
-    void Sell(std::uint8_t index) { Press(&Game::OnSell, index); }
-    void Mortgage(std::uint8_t index) { Press(&Game::OnMortgage, index); }
 };
 
 // Buy, perhaps mortgage, then sell: the money each step moves, and what stays in the holdings.
@@ -42,13 +40,13 @@ TEST_F(Selling, SaleAndMortgageFiguresForCheapAndDearSquares)
         std::int32_t holdings = State().m_holdings1;
         ASSERT_EQ(holdings, Square(c.square).m_price);
         if (c.mortgage) {
-            Mortgage(c.square);
+            Press(&Game::OnMortgage, c.square);
             EXPECT_EQ(State().m_cash1, cash + c.mortgageValue);
             EXPECT_EQ(State().m_holdings1, holdings - c.mortgageValue);
             EXPECT_TRUE(Square(c.square).m_mortgaged);
             cash = State().m_cash1;
         }
-        Sell(c.square);
+        Press(&Game::OnSell, c.square);
         EXPECT_EQ(State().m_cash1, cash + c.proceeds);
         EXPECT_EQ(State().m_holdings1, c.holdingsLeft);
         EXPECT_EQ(Square(c.square).m_owner, kNoOwner);
@@ -62,7 +60,7 @@ TEST_F(Selling, SaleRefillsTheListThenLabelsThenHidesTheMarkerThenLogs)
     Own(1);
     Own(39);
     GivenPlayers().m_holdings1 = 600;
-    Sell(39);
+    Press(&Game::OnSell, 39);
     EXPECT_EQ(m_view.Calls(), (Calls{
                                   "FillHoldingsList: Mandrake",
                                   "UpdateMoneyLabels: Наличные: $2526 / Владения: $15 / "
@@ -76,7 +74,7 @@ TEST_F(Selling, MortgageAndRedeemMarkTheSquareLogThenRefreshListAndLabels)
 {
     Own(39, 3);
     GivenPlayers().m_holdings1 = 1000;
-    Mortgage(39);
+    Press(&Game::OnMortgage, 39);
     EXPECT_EQ(m_view.Calls(), (Calls{
                                   "UpdateShopMarker: 39, 170",
                                   "AddMessage: Вы заложили Xeon за $292.",
@@ -88,7 +86,7 @@ TEST_F(Selling, MortgageAndRedeemMarkTheSquareLogThenRefreshListAndLabels)
     EXPECT_EQ(m_view.Rows().front(), (HoldingsRow{"Xeon", "3", "$585", "заложен"}));
 
     m_view.ClearCalls();
-    Mortgage(39);
+    Press(&Game::OnMortgage, 39);
     EXPECT_EQ(m_view.Calls(), (Calls{
                                   "UpdateShopMarker: 39, 167",
                                   "AddMessage: Вы выкупили Xeon за $292.",
@@ -103,7 +101,7 @@ TEST_F(Selling, RedeemingNeedsHalfThePriceInCash)
 {
     Own(39, 0, true);
     GivenPlayers().m_cash1 = 291;
-    Mortgage(39);
+    Press(&Game::OnMortgage, 39);
     EXPECT_EQ(m_view.Calls(),
               (Calls{"ShowNotice: Чтобы выкупить продукт вам нужно $292 / Мало денег / exclamation"}));
     EXPECT_TRUE(Square(39).m_mortgaged);
@@ -111,7 +109,7 @@ TEST_F(Selling, RedeemingNeedsHalfThePriceInCash)
     EXPECT_EQ(State().m_holdings1, 0);
 
     GivenPlayers().m_cash1 = 292;
-    Mortgage(39);
+    Press(&Game::OnMortgage, 39);
     EXPECT_FALSE(Square(39).m_mortgaged);
     EXPECT_EQ(State().m_cash1, 0);
     EXPECT_EQ(State().m_holdings1, 292);
@@ -124,7 +122,7 @@ TEST_F(Selling, WithNoRowSelectedSellDoesNothingAndMortgageOnlyRefreshes)
     EXPECT_TRUE(m_view.Calls().empty());
 
     // The second press of the mortgage button finds the list refilled and nothing selected.
-    Mortgage(39);
+    Press(&Game::OnMortgage, 39);
     m_view.ClearCalls();
     TheGame().OnMortgage();
     EXPECT_EQ(m_view.CallNames(), (Calls{"FillHoldingsList", "UpdateMoneyLabels"}));
@@ -136,7 +134,7 @@ TEST_F(Selling, WithNoRowSelectedSellDoesNothingAndMortgageOnlyRefreshes)
 TEST_F(Selling, ASoldSquareIsOfferedAgainAtItsFullPrice)
 {
     Own(39, 0, true);
-    Sell(39);
+    Press(&Game::OnSell, 39);
     m_view.ScriptAnswers({false});
     EXPECT_EQ(LandOn(39), (Calls{"AskYesNo: Купить 'Xeon' входящий в состав 'Intel' за $585? / "
                                      "Это можно купить... / question"}));
