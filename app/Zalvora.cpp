@@ -7,13 +7,14 @@
 
 #include "platform/Look.h"
 #include "platform/MainWindow.h"
+#include "res/PictureTable.h"
 #include "ui/ZalvoraDlg.h"
 
 CZalvoraApp theApp;
 
 namespace {
 
-const QColor kDialogBackground(192, 220, 192);
+const QColor kDialogBackground(art::kDialogGround.r, art::kDialogGround.g, art::kDialogGround.b);
 const QColor kDialogText(0, 0, 0);
 
 }  // namespace
@@ -35,7 +36,6 @@ bool CZalvoraApp::InitInstance()
     platform::LoadDialogFont();
     platform::LoadQtTranslations();
 
-    // The program hosts no ActiveX controls, so there is no control container to enable.
     platform::EnableClassicStyle();
     CZalvoraDlg dlg;
     platform::SetMainWindow(&dlg);

@@ -27,6 +27,7 @@ public:
     void HideShopMarker(std::uint8_t) override {}
     void FillHoldingsList(const std::vector<HoldingsRow>&) override {}
     std::optional<std::string> SelectedRowText() const override { return std::nullopt; }
+    void UpdateHoldingsButtons(const ButtonStates&) override {}
     Card ShowCard(const CardShowing& card) override { return card.draw(); }
 };
 

@@ -2,14 +2,7 @@
 #include "AccessibleNames.h"
 
 #include "game/Format.h"
-
-namespace {
-
-constexpr int kFirstShopMarker = 164;   // no shops; 165..169 for one to five
-constexpr int kLastShopMarker = 169;
-constexpr int kMortgagedMarker = 170;
-
-}  // namespace
+#include "game/Shops.h"
 
 QString DieAccessibleName(std::uint8_t face)
 {
@@ -20,8 +13,8 @@ QString ShopMarkerAccessibleName(int bitmap)
 {
     if (bitmap == kMortgagedMarker)
         return QStringLiteral("Заложено");
-    if (bitmap >= kFirstShopMarker && bitmap <= kLastShopMarker)
-        return QString::fromStdString(Format("Магазинов: %d", bitmap - kFirstShopMarker));
+    if (bitmap >= kNoShopsMarker && bitmap <= kNoShopsMarker + kMaxShops)
+        return QString::fromStdString(Format("Магазинов: %d", bitmap - kNoShopsMarker));
     return QString();
 }
 

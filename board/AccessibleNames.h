@@ -8,7 +8,8 @@
 // A die showing face: "Кубик: 4".
 QString DieAccessibleName(std::uint8_t face);
 
-// A shop marker showing bitmap 164..169 ("Магазинов: 2") or 170 ("Заложено"); empty otherwise.
+// A shop marker showing the picture of 0 to 5 shops ("Магазинов: 2") or of a mortgaged square
+// ("Заложено"); empty for any other picture.
 QString ShopMarkerAccessibleName(int bitmap);
 
 // Player 1's or player 2's chip: "Фишка игрока 1".

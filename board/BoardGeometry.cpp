@@ -3,9 +3,10 @@
 
 #include <array>
 
-namespace {
+#include "game/Squares.h"
+#include "res/PictureTable.h"
 
-constexpr int kSquareCount = 40;
+namespace {
 
 // A run of squares along one side (or a single corner): the left and top of square i are
 // left + leftStep * (i - from) and top + topStep * (i - from). The bottom row and the left column
@@ -39,16 +40,23 @@ constexpr std::array<Run, 4> kShopMarkerRuns{{
 }};
 
 template <std::size_t N>
-QRect RectFromRuns(const std::array<Run, N>& runs, int index)
+const Run* FindRun(const std::array<Run, N>& runs, int index)
 {
     for (const Run& run : runs) {
-        if (index >= run.first && index <= run.last) {
-            const int step = index - run.from;
-            return QRect(run.left + run.leftStep * step, run.top + run.topStep * step, run.width,
-                         run.height);
-        }
+        if (index >= run.first && index <= run.last)
+            return &run;
     }
-    return QRect();
+    return nullptr;
+}
+
+template <std::size_t N>
+QRect RectFromRuns(const std::array<Run, N>& runs, int index)
+{
+    const Run* run = FindRun(runs, index);
+    if (run == nullptr)
+        return QRect();
+    const int step = index - run->from;
+    return QRect(run->left + run->leftStep * step, run->top + run->topStep * step, run->width, run->height);
 }
 
 constexpr int kChipSize = 20;
@@ -61,9 +69,6 @@ constexpr std::array<int, kSquareCount> kSquareBitmaps{
     136, 148, 138, 148, 148, 142, 149, 143, 149, 149,  // 20..29: jail, bottom row
     137, 150, 150, 139, 150, 141, 151, 140, 151, 151,  // 30..39: skip-turn corner, left column
 };
-
-// The bitmap whose top face shows each value 1..6.
-constexpr std::array<int, 6> kDieBitmaps{162, 158, 159, 160, 161, 157};
 
 }  // namespace
 
@@ -78,8 +83,9 @@ QRect ChipRect(QSize squareSize, std::uint8_t index, int player)
         return QRect();
     const int across = kChipAcross[static_cast<std::size_t>(player - 1)];
     // The chips lie along the square's depth, centred along the board's edge: across the width
-    // for the corners and the top and bottom rows, across the height for the two columns.
-    const bool column = (index > 10 && index < 20) || index > 30;
+    // for the corners and the top and bottom rows, across the height for the two columns, whose
+    // squares follow one another downwards or upwards.
+    const bool column = FindRun(kSquareRuns, index)->topStep != 0;
     if (column) {
         const int half = squareSize.height() / 2;
         return QRect(across, half - kChipSize / 2, kChipSize, kChipSize);
@@ -100,5 +106,9 @@ int SquareBitmapNumber(std::uint8_t index)
 
 int DieBitmapNumber(std::uint8_t face)
 {
-    return face >= 1 && face <= kDieBitmaps.size() ? kDieBitmaps[face - 1u] : 0;
+    for (const art::DieBitmap& die : art::kDieBitmaps) {
+        if (die.top == face)
+            return die.number;
+    }
+    return 0;
 }

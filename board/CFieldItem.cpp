@@ -1,31 +1,13 @@
 // The square control: its id, its click and its accessible name.
 #include "CFieldItem.h"
 
-#include <algorithm>
-#include <array>
-
 #include "AccessibleNames.h"
 #include "BoardGeometry.h"
 #include "game/Format.h"
+#include "game/Squares.h"
 #include "res/Resources.h"
 
-namespace {
-
-// The squares whose click shows nothing, besides the four corners (the multiples of 10): taxes,
-// luck and lottery. The square keeps its own list rather than asking the rules.
-constexpr std::array<std::uint8_t, 6> kSideSquaresWithoutInfo{3, 13, 17, 22, 33, 37};
-
-bool HasInformation(std::uint8_t index)
-{
-    if (index % 10 == 0)
-        return false;
-    return std::find(kSideSquaresWithoutInfo.begin(), kSideSquaresWithoutInfo.end(), index) ==
-           kSideSquaresWithoutInfo.end();
-}
-
-}  // namespace
-
-CFieldItem::CFieldItem(QWidget* parent, FieldItem& record, std::uint8_t index)
+CFieldItem::CFieldItem(QWidget* parent, const FieldItem& record, std::uint8_t index)
     : CStaticPicture(parent)
     , m_record(record)
     , m_id(kSquareIdBase + index)
@@ -34,6 +16,7 @@ CFieldItem::CFieldItem(QWidget* parent, FieldItem& record, std::uint8_t index)
     // The window text, the square's index, is never shown: the control shows its picture.
     setText(QString::fromStdString(Format("%d", index)));
     setObjectName(QString::fromStdString(Format("square%d", index)));
+    RefreshAccessibleName();
     ConnectMessages();
 }
 
@@ -42,7 +25,7 @@ void CFieldItem::ConnectMessages()
     connect(this, &CStaticPicture::clicked, this, &CFieldItem::OnSquareClicked);
 }
 
-FieldItem& CFieldItem::Record()
+const FieldItem& CFieldItem::Record() const
 {
     return m_record;
 }
@@ -60,7 +43,8 @@ std::uint8_t CFieldItem::IndexFromId(std::uint32_t id)
 void CFieldItem::OnSquareClicked()
 {
     const std::uint8_t index = IndexFromId(m_id);
-    if (!HasInformation(index))
+    // Only an ownable square has information to show.
+    if (!IsPurchasable(index))
         return;
     emit infoRequested(index);
 }
@@ -69,6 +53,6 @@ void CFieldItem::RefreshAccessibleName()
 {
     const std::uint8_t index = IndexFromId(m_id);
     const QString word = res::BitmapWord(SquareBitmapNumber(index));
-    setAccessibleName(HasInformation(index) ? SquareAccessibleName(word, m_record.m_productName)
-                                            : word);
+    setAccessibleName(IsPurchasable(index) ? SquareAccessibleName(word, m_record.m_productName)
+                                           : word);
 }

@@ -12,9 +12,9 @@ class CFieldItem : public CStaticPicture {
     Q_OBJECT
 
 public:
-    CFieldItem(QWidget* parent, FieldItem& record, std::uint8_t index);
+    CFieldItem(QWidget* parent, const FieldItem& record, std::uint8_t index);
 
-    FieldItem& Record();
+    const FieldItem& Record() const;
     std::uint32_t Id() const;
     static std::uint8_t IndexFromId(std::uint32_t id);
 
@@ -23,7 +23,7 @@ public:
     void OnSquareClicked();
 
     // Names the square for assistive technology from its picture and, for an ownable square, its
-    // product; called once the square table is filled.
+    // product. The square names itself when it is made; this names it again from the record.
     void RefreshAccessibleName();
 
 signals:
@@ -32,6 +32,6 @@ signals:
 private:
     void ConnectMessages();
 
-    FieldItem& m_record;
+    const FieldItem& m_record;
     std::uint32_t m_id;
 };

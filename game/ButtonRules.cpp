@@ -1,13 +1,8 @@
 // Which holdings buttons a square allows: a pure function of the square and of its group.
 #include "Game.h"
 
+#include "Shops.h"
 #include "Texts.h"
-
-namespace {
-
-constexpr std::int32_t kMaxShops = 5;
-
-}  // namespace
 
 ButtonStates ButtonRules(const FieldItem& square, bool ownsWholeGroup)
 {

@@ -6,6 +6,11 @@
 
 Game::Game(GameView& view, Runtime& runtime) : m_view(view), m_runtime(runtime) {}
 
+Game::Game(GameView& view, Runtime& runtime, const Position& position)
+    : m_view(view), m_runtime(runtime), m_squares(position.squares), m_players(position.players)
+{
+}
+
 void Game::SetStartState()
 {
     m_players = Players{};

@@ -10,8 +10,7 @@
 #include "FieldItem.h"
 #include "GameView.h"
 #include "Runtime.h"
-
-inline constexpr int kSquareCount = 40;
+#include "Squares.h"
 
 // The state of both players. Player 2, the computer, never changes after the start.
 struct Players {
@@ -24,73 +23,72 @@ struct Players {
     bool m_jailCard1 = false;
 };
 
-// Which of the holdings buttons are enabled for a square, and the mortgage button's label.
-// The mortgage button itself is always enabled.
-struct ButtonStates {
-    bool sell = false;
-    bool addShop = false;
-    bool removeShop = false;
-    std::string mortgageLabel;
-    friend bool operator==(const ButtonStates&, const ButtonStates&) = default;
+// Everything the rules keep of a game in progress.
+struct Position {
+    std::array<FieldItem, kSquareCount> squares{};
+    Players players;
 };
 
 // The button rules as a pure function of a square and whether player 1 owns its whole group.
 ButtonStates ButtonRules(const FieldItem& square, bool ownsWholeGroup);
 
+// The window calls the start-up steps once, then one operation for each of the player's actions;
+// everything the rules show goes to the view.
 class Game {
 public:
     Game(GameView& view, Runtime& runtime);
+    // A game that goes on from the given position, with no start-up steps.
+    Game(GameView& view, Runtime& runtime, const Position& position);
 
-    // Start-up, in the main window's order: the table, then the players, then the seed.
+    // Start-up, in the main window's order: the table, then the players, the seed and the labels.
     void InitSquareTable();
     void SetStartState();
     void SeedRandom();
+    void UpdateMoneyLabels();
 
-    // The throw button.
+    // The player's actions: the throw button, a click in the holdings list, and its four buttons.
     void OnThrow();
-    bool CheckDebts();
-    void ComputerTurn();
-    // How many times the computer player's (empty) turn has run.
-    int ComputerTurnCount() const { return m_computerTurnCount; }
-
-    // Landing on the square at player 1's position.
-    void ResolveLanding();
-    void OfferPurchase();
-    void PayRent();
-    std::int32_t ComputeIncome(std::uint8_t index) const;
-    void RunFortune();
-    void RunLottery();
-
-    // The holdings list and its buttons.
-    void FillHoldingsList();
-    int GetSelectedSquare() const;  // -1 when none
-    bool OwnsWholeGroup(std::uint8_t index) const;
-    ButtonStates ButtonRulesFor(std::uint8_t index) const;
+    void OnHoldingsClick();
     void OnAddShop();
     void OnRemoveShop();
     void OnSell();
     void OnMortgage();
 
-    // Shop markers: the bitmap a square's marker shows, and showing it.
-    int MarkerBitmap(std::uint8_t index) const;
-    void UpdateShopMarker(std::uint8_t index);
-    void HideShopMarker(std::uint8_t index);
-
-    void UpdateMoneyLabels();
-
-    static bool IsPurchasable(std::uint8_t index);
-
+    // The position, read-only.
     const FieldItem& Square(std::uint8_t index) const { return m_squares[index]; }
-    FieldItem& Square(std::uint8_t index) { return m_squares[index]; }
     const Players& State() const { return m_players; }
-    Players& State() { return m_players; }
-    Runtime& GetRuntime() { return m_runtime; }
+    // How many times the computer player's (empty) turn has run.
+    int ComputerTurnCount() const { return m_computerTurnCount; }
+    // What another player pays for landing on the square, and what the list shows as its income.
+    std::int32_t ComputeIncome(std::uint8_t index) const;
+    // The picture the square's shop marker shows.
+    int MarkerBitmap(std::uint8_t index) const;
 
 private:
+    // The throw.
     void SettleJail();
+    bool CheckDebts();
     std::uint8_t RollDie();
+    void ComputerTurn();
+
+    // Landing on the square at player 1's position.
+    void ResolveLanding();
     void PayTax();
+    void OfferPurchase();
+    void PayRent();
+    void RunFortune();
+    void RunLottery();
     FieldItem& Landed() { return m_squares[m_players.m_position1]; }
+
+    // The holdings list, its selected square and the rules of its buttons.
+    void FillHoldingsList();
+    int GetSelectedSquare() const;  // -1 when none
+    bool OwnsWholeGroup(std::uint8_t index) const;
+
+    // After a shop is built or demolished: the labels, the list and the marker, then the line.
+    void ShowShopChange(std::uint8_t index, const std::string& line);
+    void UpdateShopMarker(std::uint8_t index);
+    void HideShopMarker(std::uint8_t index);
 
     GameView& m_view;
     Runtime& m_runtime;

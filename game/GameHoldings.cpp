@@ -50,7 +50,11 @@ bool Game::OwnsWholeGroup(std::uint8_t index) const
     return members == owned;
 }
 
-ButtonStates Game::ButtonRulesFor(std::uint8_t index) const
+void Game::OnHoldingsClick()
 {
-    return ButtonRules(m_squares[index], OwnsWholeGroup(index));
+    const int i = GetSelectedSquare();
+    if (i == -1)
+        return;  // no row: the buttons keep their states and the label
+    const auto index = static_cast<std::uint8_t>(i);
+    m_view.UpdateHoldingsButtons(ButtonRules(m_squares[index], OwnsWholeGroup(index)));
 }

@@ -14,32 +14,29 @@ constexpr std::int32_t kIncomePercent = 10;
 
 void Game::ResolveLanding()
 {
-    switch (m_players.m_position1) {
-    case 0:
-    case 10:
+    switch (kSquareTable[m_players.m_position1].kind) {
+    case SquareKind::Start:
+    case SquareKind::EmptyCorner:
         return;
-    case 3:
-    case 22:
+    case SquareKind::Tax:
         PayTax();
         return;
-    case 13:
-    case 33:
+    case SquareKind::Fortune:
         RunFortune();
         return;
-    case 17:
-    case 37:
+    case SquareKind::Lottery:
         RunLottery();
         return;
-    case 20:
+    case SquareKind::Jail:
         m_players.m_jailTurn1 = 1;
         m_view.AddMessage(kJailedLine);
         return;
-    case 30:
+    case SquareKind::SkipTurn:
         m_view.AddMessage(kSkipTurnLine);
         UpdateMoneyLabels();
         ComputerTurn();
         return;
-    default:
+    case SquareKind::Ownable:
         break;
     }
     const std::int32_t owner = Landed().m_owner;

@@ -5,16 +5,13 @@
 
 #include "Format.h"
 #include "Money.h"
+#include "Shops.h"
 #include "Texts.h"
 
 namespace {
 
 constexpr std::int32_t kShopPercent = 20;     // of the price, per shop counted
 constexpr std::int32_t kRefundPercent = 90;   // of a demolished shop's value
-
-constexpr int kNoShopsBitmap = 164;           // 164 + shops for 0 to 5 shops
-constexpr int kMortgagedBitmap = 170;
-constexpr std::int32_t kMaxShops = 5;
 
 }  // namespace
 
@@ -33,10 +30,7 @@ void Game::OnAddShop()
     square.m_shops = money::Add(square.m_shops, 1);
     m_players.m_cash1 = money::Sub(m_players.m_cash1, cost);
     m_players.m_holdings1 = money::Add(m_players.m_holdings1, cost);
-    UpdateMoneyLabels();
-    FillHoldingsList();
-    UpdateShopMarker(static_cast<std::uint8_t>(i));
-    m_view.AddMessage(Format(kShopAddedFormat, square.m_productName.c_str(), cost));
+    ShowShopChange(static_cast<std::uint8_t>(i), Format(kShopAddedFormat, square.m_productName.c_str(), cost));
 }
 
 void Game::OnRemoveShop()
@@ -51,20 +45,25 @@ void Game::OnRemoveShop()
     square.m_shops = money::Sub(square.m_shops, 1);
     m_players.m_cash1 = money::Add(m_players.m_cash1, refund);
     m_players.m_holdings1 = money::Sub(m_players.m_holdings1, value);
+    ShowShopChange(static_cast<std::uint8_t>(i), Format(kShopSoldFormat, square.m_productName.c_str(), refund));
+}
+
+void Game::ShowShopChange(std::uint8_t index, const std::string& line)
+{
     UpdateMoneyLabels();
     FillHoldingsList();
-    UpdateShopMarker(static_cast<std::uint8_t>(i));
-    m_view.AddMessage(Format(kShopSoldFormat, square.m_productName.c_str(), refund));
+    UpdateShopMarker(index);
+    m_view.AddMessage(line);
 }
 
 int Game::MarkerBitmap(std::uint8_t index) const
 {
     const FieldItem& square = m_squares[index];
     if (square.m_mortgaged)
-        return kMortgagedBitmap;
+        return kMortgagedMarker;
     // The button rules keep the count within 0..5; should it ever leave that range, the marker
     // still shows one of its own pictures rather than some other resource.
-    return kNoShopsBitmap + std::clamp(square.m_shops, 0, kMaxShops);
+    return kNoShopsMarker + std::clamp(square.m_shops, 0, kMaxShops);
 }
 
 void Game::UpdateShopMarker(std::uint8_t index)

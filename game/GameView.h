@@ -34,6 +34,16 @@ enum class NoticeIcon { None, Exclamation };
 
 enum class CardKind { Fortune, Lottery };
 
+// Which of the holdings buttons are enabled for a square, and the mortgage button's label.
+// The mortgage button itself is always enabled.
+struct ButtonStates {
+    bool sell = false;
+    bool addShop = false;
+    bool removeShop = false;
+    std::string mortgageLabel;
+    friend bool operator==(const ButtonStates&, const ButtonStates&) = default;
+};
+
 // A card to show. The dialog of its kind draws the card when it opens, by calling draw, shows
 // the caption, the header and the card's text, and gives the card drawn back when the player
 // closes it.
@@ -59,13 +69,15 @@ public:
     virtual void ShowDice(std::uint8_t first, std::uint8_t second) = 0;
     // Hides player 1's chip on square from and shows the one on square to.
     virtual void MoveChip(std::uint8_t from, std::uint8_t to) = 0;
-    // Shows the marker of an ownable square with the given marker bitmap (164..170).
+    // Shows the marker of an ownable square with the given marker bitmap (see Shops.h).
     virtual void UpdateShopMarker(std::uint8_t index, int bitmap) = 0;
     virtual void HideShopMarker(std::uint8_t index) = 0;
     // Replaces every row of the holdings list; afterwards no row is selected.
     virtual void FillHoldingsList(const std::vector<HoldingsRow>& rows) = 0;
     // Column 0 of the selected holdings row, or nothing when no row is selected.
     virtual std::optional<std::string> SelectedRowText() const = 0;
+    // Enables the holdings buttons and labels the mortgage button for the selected square.
+    virtual void UpdateHoldingsButtons(const ButtonStates& states) = 0;
     // Shows a card modally and returns the card drawn.
     virtual Card ShowCard(const CardShowing& card) = 0;
 };

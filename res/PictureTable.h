@@ -8,7 +8,14 @@
 #include <optional>
 #include <string>
 
+#include "game/Shops.h"
+
 namespace art {
+
+// The numbers the program loads by name: the chips of players 1 to 4, and the application's
+// icon. The shop markers' numbers are the rules' (game/Shops.h), which choose among them.
+inline constexpr std::array<int, 4> kChipBitmaps{153, 154, 155, 156};
+inline constexpr int kAppIcon = 128;
 
 struct Rgb {
     std::uint8_t r = 0;
@@ -63,17 +70,17 @@ inline constexpr std::array<LetteredBitmap, 28> kLetteredBitmaps{{
     {150, 90, 25, 256, "AMD", {51, 204, 0}, {165, 0, 33}, std::nullopt, {10, 14}},
     {151, 90, 25, 256, "INTEL", {255, 0, 0}, {0, 0, 128}, std::nullopt, {10, 14}},
     // The chips, one large digit each.
-    {153, 20, 20, 16, "1", {0, 0, 128}, {255, 0, 0}, std::nullopt, {15, 18}},
-    {154, 20, 20, 16, "2", {0, 255, 255}, {0, 128, 0}, std::nullopt, {15, 18}},
-    {155, 20, 20, 16, "3", {255, 255, 0}, {0, 0, 255}, Rgb{192, 192, 192}, {15, 18}},
-    {156, 20, 20, 16, "4", {0, 255, 0}, {0, 0, 0}, std::nullopt, {15, 18}},
-    // The shop markers: the number of shops on the square.
-    {164, 11, 11, 16, "0", {0, 0, 0}, {255, 0, 0}, std::nullopt, {5, 7, true}},
-    {165, 11, 11, 16, "1", {0, 0, 0}, {255, 0, 0}, std::nullopt, {5, 7, true}},
-    {166, 11, 11, 16, "2", {0, 0, 0}, {255, 0, 0}, std::nullopt, {5, 7, true}},
-    {167, 11, 11, 16, "3", {0, 0, 0}, {255, 0, 0}, std::nullopt, {5, 7, true}},
-    {168, 11, 11, 16, "4", {0, 0, 0}, {255, 0, 0}, std::nullopt, {5, 7, true}},
-    {169, 11, 11, 16, "5", {0, 0, 0}, {255, 0, 0}, std::nullopt, {5, 7, true}},
+    {kChipBitmaps[0], 20, 20, 16, "1", {0, 0, 128}, {255, 0, 0}, std::nullopt, {15, 18}},
+    {kChipBitmaps[1], 20, 20, 16, "2", {0, 255, 255}, {0, 128, 0}, std::nullopt, {15, 18}},
+    {kChipBitmaps[2], 20, 20, 16, "3", {255, 255, 0}, {0, 0, 255}, Rgb{192, 192, 192}, {15, 18}},
+    {kChipBitmaps[3], 20, 20, 16, "4", {0, 255, 0}, {0, 0, 0}, std::nullopt, {15, 18}},
+    // The shop markers: the number of shops on the square, 0 to kMaxShops.
+    {kNoShopsMarker + 0, 11, 11, 16, "0", {0, 0, 0}, {255, 0, 0}, std::nullopt, {5, 7, true}},
+    {kNoShopsMarker + 1, 11, 11, 16, "1", {0, 0, 0}, {255, 0, 0}, std::nullopt, {5, 7, true}},
+    {kNoShopsMarker + 2, 11, 11, 16, "2", {0, 0, 0}, {255, 0, 0}, std::nullopt, {5, 7, true}},
+    {kNoShopsMarker + 3, 11, 11, 16, "3", {0, 0, 0}, {255, 0, 0}, std::nullopt, {5, 7, true}},
+    {kNoShopsMarker + 4, 11, 11, 16, "4", {0, 0, 0}, {255, 0, 0}, std::nullopt, {5, 7, true}},
+    {kNoShopsMarker + kMaxShops, 11, 11, 16, "5", {0, 0, 0}, {255, 0, 0}, std::nullopt, {5, 7, true}},
 }};
 
 // A picture of two one-pixel diagonals from corner to corner on a plain ground.
@@ -92,7 +99,7 @@ inline constexpr std::array<CrossBitmap, 4> kCrossBitmaps{{
     {131, 25, 90, 16, {0, 255, 0}, {255, 255, 255}},
     {132, 90, 25, 16, {255, 0, 255}, {255, 255, 255}},
     // The shop marker of a mortgaged square.
-    {170, 11, 11, 16, {0, 0, 0}, {255, 0, 0}},
+    {kMortgagedMarker, 11, 11, 16, {0, 0, 0}, {255, 0, 0}},
 }};
 
 // The ground of every dialog and message box; the dice stand on it without a frame.
@@ -133,12 +140,12 @@ inline constexpr DieColours kDieColours{
 // Icon groups: each holds one image per size, 16 colours with a transparency mask.
 inline constexpr std::array<int, 2> kIconSizes{32, 16};
 
-// Group 128, the application's icon: a dollar sign, thinner in the small image.
+// The application's icon: a dollar sign, thinner in the small image.
 struct DollarIcon {
     int number = 0;
     Rgb colour;
 };
-inline constexpr DollarIcon kDollarIcon{128, {0, 255, 0}};
+inline constexpr DollarIcon kDollarIcon{kAppIcon, {0, 255, 0}};
 
 // Group 152: a raised round red button in the large image, a thin red cross in the small one.
 struct ButtonIcon {

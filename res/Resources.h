@@ -13,6 +13,10 @@
 
 namespace res {
 
+// The strings the program loads.
+inline constexpr int kAboutEntryString = 101;  // the About entry of the main window's system menu
+inline constexpr int kVersionString = 102;     // the version line of the About box
+
 // Bitmaps 130..170: a null image when the number holds none.
 QImage LoadBitmap(int number);
 // The word or words a bitmap shows, as the player reads them ("СТАРТ", "ПРОПУСК ХОДА", "LiNUX",

@@ -9,8 +9,8 @@ namespace res {
 namespace {
 
 const std::array<std::pair<int, const char*>, 2> kStrings{{
-    {101, "&About Zalvora..."},  // the About entry of the main window's system menu
-    {102, "версия 1.0"},         // the version line of the About box
+    {kAboutEntryString, "&About Zalvora..."},
+    {kVersionString, "версия 1.0"},
 }};
 
 }  // namespace

@@ -9,12 +9,6 @@
 #include "res/templates/AboutTexts.h"
 #include "res/templates/DialogIds.h"
 
-namespace {
-
-constexpr int kVersionString = 102;
-
-}  // namespace
-
 CAboutDlg::CAboutDlg(QWidget* parent)
     : CDialog(dlg::kAboutBox, parent)
 {
@@ -38,7 +32,7 @@ bool CAboutDlg::OnInitDialog()
     m_mailLink.SetHoverCursor(std::nullopt);
     m_homePageLink.SetUrl(about::kHomePage);
     m_homePageLink.SetHoverCursor(std::nullopt);
-    platform::SetWindowText(GetDlgItem(idc::kVersion), res::LoadString(kVersionString));
+    platform::SetWindowText(GetDlgItem(idc::kVersion), res::LoadString(res::kVersionString));
     setCursor(Qt::ArrowCursor);
     return true;
 }

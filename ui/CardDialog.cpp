@@ -1,7 +1,10 @@
-// CCardDialog: the draw in the initialisation, and the card it gives back.
+// The card dialogs: the draw in the initialisation, the data exchange, and the card given back.
 #include "CardDialog.h"
 
 #include <utility>
+
+#include "platform/DataExchange.h"
+#include "res/templates/DialogIds.h"
 
 CCardDialog::CCardDialog(int templateId, std::function<Card()> draw, QWidget* parent)
     : CDialog(templateId, parent)
@@ -16,6 +19,13 @@ Card CCardDialog::DrawnCard() const
     return Card{m_text.toStdString(), m_result};
 }
 
+void CCardDialog::DoDataExchange(CDataExchange& dx)
+{
+    CDialog::DoDataExchange(dx);
+    dx.Text(idc::kCardHeader, m_header);
+    dx.Text(idc::kCardText, m_text);
+}
+
 bool CCardDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -24,4 +34,14 @@ bool CCardDialog::OnInitDialog()
     UpdateData(false);
     m_result = card.amount;
     return true;
+}
+
+CFortune::CFortune(std::function<Card()> draw, QWidget* parent)
+    : CCardDialog(dlg::kFortune, std::move(draw), parent)
+{
+}
+
+CLottery::CLottery(std::function<Card()> draw, QWidget* parent)
+    : CCardDialog(dlg::kLottery, std::move(draw), parent)
+{
 }

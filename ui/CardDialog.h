@@ -1,5 +1,5 @@
-// CCardDialog: what the Fortune and Lottery dialogs share: a header line, and a card drawn as
-// the dialog opens and shown in its read-only edit.
+// The card dialogs: CCardDialog shows a header line and a card drawn as the dialog opens, in its
+// read-only edit; CFortune and CLottery are it over the Fortune and the Lottery templates.
 #pragma once
 
 #include <QString>
@@ -11,7 +11,8 @@
 
 // The caller gives the draw (the game's DrawCard over its deck and random seam) and sets the
 // header; the draw runs in the dialog's initialisation, so the card depends on the moment the
-// dialog opens. However the dialog is closed, DrawnCard() is the card to apply.
+// dialog opens. However the dialog is closed, DrawnCard() is the card to apply:
+// CFortune dlg(draw, parent); dlg.m_header = "Фортуна Игрока 1:"; dlg.DoModal(); dlg.DrawnCard().
 class CCardDialog : public CDialog {
     Q_OBJECT
 
@@ -28,9 +29,26 @@ public:
 protected:
     CCardDialog(int templateId, std::function<Card()> draw, QWidget* parent);
 
+    void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
 
 private:
     std::function<Card()> m_draw;
     std::int32_t m_result = 0;
+};
+
+// The Fortune dialog (template 164), "Фортуна".
+class CFortune final : public CCardDialog {
+    Q_OBJECT
+
+public:
+    explicit CFortune(std::function<Card()> draw, QWidget* parent = nullptr);
+};
+
+// The Lottery dialog (template 163), "Лотерея".
+class CLottery final : public CCardDialog {
+    Q_OBJECT
+
+public:
+    explicit CLottery(std::function<Card()> draw, QWidget* parent = nullptr);
 };

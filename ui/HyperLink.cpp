@@ -350,7 +350,7 @@ void CHyperLink::FitToText()
 
 void CHyperLink::LoadHandCursor()
 {
-    // The platform's pointing hand stands in for the help program's hand cursor.
+    // Unless a cursor was set, the pointer over a link is the platform's pointing hand.
     if (!m_cursor)
         m_cursor = QCursor(Qt::PointingHandCursor);
 }

@@ -20,6 +20,7 @@
 #include "platform/StaticPicture.h"
 #include "platform/SystemMenu.h"
 #include "platform/WindowProperties.h"
+#include "res/PictureTable.h"
 #include "res/Resources.h"
 #include "res/templates/DialogIds.h"
 
@@ -41,12 +42,9 @@ const HoldingsColumn kHoldingsColumns[] = {
 constexpr const char* kMessageListName = "Сообщения";
 constexpr const char* kHoldingsListName = "Владения игрока 1";
 
-// The faces that the dice of the template show until the first throw (bitmaps 157 and 160).
+// The faces that the dice of the template show until the first throw.
 constexpr std::uint8_t kTemplateFace1 = 6;
 constexpr std::uint8_t kTemplateFace2 = 4;
-
-constexpr int kAboutString = 101;
-constexpr int kMainIcon = 128;
 
 }  // namespace
 
@@ -60,7 +58,7 @@ void AppendAboutEntry(CSystemMenu& menu, const QString& text)
 
 CZalvoraDlg::CZalvoraDlg(Runtime& runtime, QWidget* parent)
     : CDialog(dlg::kMainWindow, parent)
-    , m_hIcon(res::LoadIcon(kMainIcon))
+    , m_hIcon(res::LoadIcon(art::kAppIcon))
     , m_game(*this, runtime)
 {
 }
@@ -103,11 +101,15 @@ bool CZalvoraDlg::OnInitDialog()
     m_die2->setAccessibleName(DieAccessibleName(kTemplateFace2));
 
     if (CSystemMenu* systemMenu = GetSystemMenu())
-        AppendAboutEntry(*systemMenu, res::LoadString(kAboutString));
+        AppendAboutEntry(*systemMenu, res::LoadString(res::kAboutEntryString));
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
     CreateHoldingsColumns();
+    // The square table comes before the board, so that each square is named for assistive
+    // technology, after its picture and product, as it is made.
+    m_game.InitSquareTable();
     LayoutControls();
+    CreateSquares();
     AddMessage(kHintLine);
     CreateChips(1);
     CreateChips(2);
@@ -166,10 +168,11 @@ void CZalvoraDlg::OnThrow()
 
 void CZalvoraDlg::OnHoldingsClick()
 {
-    const int index = m_game.GetSelectedSquare();
-    if (index < 0)
-        return;  // no row: the buttons keep their states and the label
-    const ButtonStates states = m_game.ButtonRulesFor(static_cast<std::uint8_t>(index));
+    m_game.OnHoldingsClick();
+}
+
+void CZalvoraDlg::UpdateHoldingsButtons(const ButtonStates& states)
+{
     platform::SetWindowText(m_mortgageButton, QString::fromStdString(states.mortgageLabel));
     m_sellButton->setEnabled(states.sell);
     m_addShopButton->setEnabled(states.addShop);

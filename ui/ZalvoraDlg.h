@@ -21,7 +21,7 @@ class QListWidget;
 class QPushButton;
 class QTreeWidget;
 
-// The About entry of the system menu (IDM_ABOUTBOX).
+// The command of the About entry in the system menu.
 inline constexpr unsigned kIdmAboutBox = 0x0010;
 
 // Appends the About entry to a system menu: a separator and the text as command 16, neither of
@@ -53,14 +53,13 @@ public:
     void HideShopMarker(std::uint8_t index) override;
     void FillHoldingsList(const std::vector<HoldingsRow>& rows) override;
     std::optional<std::string> SelectedRowText() const override;
+    void UpdateHoldingsButtons(const ButtonStates& states) override;
     Card ShowCard(const CardShowing& card) override;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     void OnSysCommand(unsigned id) override;
-    // A minimised window shows icon 128: the desktop draws it from the window icon, so the
-    // platform's painting of the minimised window and its drag icon have nothing to do here.
 
 private:
     void ConnectMessageMap();

@@ -7,16 +7,16 @@
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
 #include "game/Format.h"
+#include "game/Shops.h"
 #include "platform/ModalGate.h"
 #include "platform/StaticPicture.h"
 #include "platform/WindowFrame.h"
 #include "platform/WindowProperties.h"
 #include "res/DialogTemplate.h"
+#include "res/PictureTable.h"
 #include "res/Resources.h"
 
 namespace {
-
-constexpr int kMarkerBitmap = 164;  // no shops
 
 // What tells the two players' chips apart.
 struct ChipKind {
@@ -47,8 +47,8 @@ QImage CZalvoraDlg::SquareImage(std::uint8_t index)
 void CZalvoraDlg::CreateChips(int player)
 {
     static const ChipKind kinds[] = {
-        {1, &CZalvoraDlg::m_chips1, 153},
-        {2, &CZalvoraDlg::m_chips2, 154},
+        {1, &CZalvoraDlg::m_chips1, art::kChipBitmaps[0]},
+        {2, &CZalvoraDlg::m_chips2, art::kChipBitmaps[1]},
     };
     const ChipKind& kind = kinds[player - 1];
     auto& chips = this->*kind.chips;
@@ -65,9 +65,9 @@ void CZalvoraDlg::CreateChips(int player)
 
 void CZalvoraDlg::CreateShopMarkers()
 {
-    const QImage marker = res::LoadBitmap(kMarkerBitmap);
+    const QImage marker = res::LoadBitmap(kNoShopsMarker);
     for (std::uint8_t i = 0; i < kSquareCount; ++i) {
-        if (!Game::IsPurchasable(i))
+        if (!IsPurchasable(i))
             continue;
         auto* picture = new CStaticPicture(this);
         picture->setObjectName(QString::fromStdString(Format("marker%d", i)));
@@ -75,7 +75,7 @@ void CZalvoraDlg::CreateShopMarkers()
         platform::SetWindowStyle(picture, style::SS_BITMAP | style::SS_CENTERIMAGE);
         platform::MoveWindow(picture, ShopMarkerRect(i));
         picture->SetBitmap(marker);
-        picture->setAccessibleName(ShopMarkerAccessibleName(kMarkerBitmap));
+        picture->setAccessibleName(ShopMarkerAccessibleName(kNoShopsMarker));
         picture->hide();
         m_shopMarkers[i] = picture;
     }

@@ -1,5 +1,5 @@
-// CZalvoraDlg::LayoutControls: the window's place and size, the board, and every control at its
-// fixed pixel rectangle around the board.
+// CZalvoraDlg::LayoutControls: the window's place and size, and every control of the template at
+// its fixed pixel rectangle around the board.
 #include "ZalvoraDlg.h"
 
 #include <QGroupBox>
@@ -9,7 +9,6 @@
 #include <QTreeWidget>
 #include <utility>
 
-#include "board/CFieldItem.h"
 #include "platform/StaticPicture.h"
 #include "platform/WindowFrame.h"
 
@@ -17,11 +16,6 @@ void CZalvoraDlg::LayoutControls()
 {
     platform::MoveWindow(this, QRect(10, 10, W + 215, H + 135));
     const QRect R = platform::GetWindowRect(this);
-
-    CreateSquares();
-    m_game.InitSquareTable();
-    for (CFieldItem* square : m_squares)
-        square->RefreshAccessibleName();
 
     // Only the message list follows the outer rectangle actually obtained.
     const std::pair<QWidget*, QRect> layout[] = {

@@ -6,8 +6,7 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
-#include "ui/Fortune.h"
-#include "ui/Lottery.h"
+#include "CardDialog.h"
 #include "board/AccessibleNames.h"
 #include "board/BoardGeometry.h"
 #include "board/CChip.h"
@@ -21,6 +20,16 @@ namespace {
 QString FromUtf8(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// Shows the card in its dialog, as a modal window of no parent; the dialog draws as it opens.
+template <class Dialog>
+Card ShowCardIn(const CardShowing& card)
+{
+    Dialog dialog(card.draw);
+    dialog.m_header = FromUtf8(card.header);
+    dialog.DoModal();
+    return dialog.DrawnCard();
 }
 
 void ShowDie(CStaticPicture* die, std::uint8_t face)
@@ -105,15 +114,5 @@ std::optional<std::string> CZalvoraDlg::SelectedRowText() const
 
 Card CZalvoraDlg::ShowCard(const CardShowing& card)
 {
-    // The card dialogs draw in their initialisation.
-    if (card.kind == CardKind::Fortune) {
-        CFortune fortune(card.draw);
-        fortune.m_header = FromUtf8(card.header);
-        fortune.DoModal();
-        return fortune.DrawnCard();
-    }
-    CLottery lottery(card.draw);
-    lottery.m_header = FromUtf8(card.header);
-    lottery.DoModal();
-    return lottery.DrawnCard();
+    return card.kind == CardKind::Fortune ? ShowCardIn<CFortune>(card) : ShowCardIn<CLottery>(card);
 }

@@ -3,7 +3,5 @@ target_sources(zalvora_ui PRIVATE
     AboutDlg.cpp
     CardDialog.cpp
     CompInfo.cpp
-    Fortune.cpp
     HyperLink.cpp
-    Lottery.cpp
 )

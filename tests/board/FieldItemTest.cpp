@@ -70,8 +70,8 @@ TEST(FieldItemClick, AsksForInformationOnOwnableSquaresOnly)
 
 TEST(FieldItemClick, DependsOnTheSquareNotOnItsRecord)
 {
-    // The handler tests its own list: a record that looks ownable does not make a corner so,
-    // and an owned, mortgaged square still shows its information.
+    // The handler asks the square table, not the record: a record that looks ownable does not
+    // make a corner so, and an owned, mortgaged square still shows its information.
     testpictures::Board board;
     board.Record(20).m_productName = "Pentium 4";
     board.Record(20).m_companyName = "Intel";

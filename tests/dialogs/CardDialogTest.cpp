@@ -20,8 +20,7 @@
 #include "game/Texts.h"
 #include "platform/WindowProperties.h"
 #include "res/templates/DialogIds.h"
-#include "ui/Fortune.h"
-#include "ui/Lottery.h"
+#include "ui/CardDialog.h"
 
 namespace {
 
@@ -157,16 +156,15 @@ TEST_P(CardDialogApplyTest, EveryWayOfClosingAppliesTheCard)
     const auto& [way, apply] = GetParam();
     CardView view(way);
     ScriptedRuntime runtime;
+    // A throw of 1 and 1 onto the luck square 13 or the lottery square 17.
+    Position position;
+    position.players.m_position1 = apply.kind == Kind::Fortune ? 11 : 15;
+    position.players.m_cash1 = apply.cashBefore;
+    Game game(view, runtime, position);
+    runtime.QueueDice(1, 1);
     runtime.QueueRand(apply.drawn);
-    Game game(view, runtime);
-    game.InitSquareTable();
-    game.SetStartState();
-    game.State().m_cash1 = apply.cashBefore;
 
-    if (apply.kind == Kind::Fortune)
-        game.RunFortune();
-    else
-        game.RunLottery();
+    game.OnThrow();
 
     const Deck& deck = apply.kind == Kind::Fortune ? FortuneDeck() : LotteryDeck();
     EXPECT_EQ(view.m_shownText, deck[static_cast<std::size_t>(apply.drawn)].text);

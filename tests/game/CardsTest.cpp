@@ -103,13 +103,9 @@ TEST_F(Cards, FortuneShowsTheCardAndAppliesItsCodeOrAmount)
         {5, 130, false}, {6, 200, false}, {7, 60, false},  {8, 300, false}, {9, 50, false},
     };
     for (const auto& c : cases) {
-        m_view.ClearCalls();
-        State().m_cash1 = 150;
-        State().m_jailCard1 = false;
-        m_runtime.QueueCard(c.index);
-        m_game.RunFortune();
-        EXPECT_EQ(m_view.Calls(),
-                  (Calls{"ShowCard: Фортуна / Фортуна Игрока 1: / " + deck[c.index].text}));
+        GivenPlayers().m_cash1 = 150;
+        GivenPlayers().m_jailCard1 = false;
+        EXPECT_EQ(LandOn(13, c.index), (Calls{"ShowCard: Фортуна / Фортуна Игрока 1: / " + deck[c.index].text}));
         EXPECT_EQ(State().m_cash1, c.cashAfter) << c.index;
         EXPECT_EQ(State().m_jailCard1, c.releaseCard) << c.index;
     }
@@ -117,9 +113,8 @@ TEST_F(Cards, FortuneShowsTheCardAndAppliesItsCodeOrAmount)
 
 TEST_F(Cards, ASecondReleaseCardStillLeavesOne)
 {
-    State().m_jailCard1 = true;
-    m_runtime.QueueCard(0);
-    m_game.RunFortune();
+    GivenPlayers().m_jailCard1 = true;
+    LandOn(33, 0);
     EXPECT_TRUE(State().m_jailCard1);
     EXPECT_EQ(State().m_cash1, 2000);
 }
@@ -128,12 +123,8 @@ TEST_F(Cards, EveryLotteryTicketAddsItsPrize)
 {
     const Deck& deck = LotteryDeck();
     for (int index = 0; index < 10; ++index) {
-        m_view.ClearCalls();
-        State().m_cash1 = 0;
-        m_runtime.QueueCard(index);
-        m_game.RunLottery();
-        EXPECT_EQ(m_view.Calls(),
-                  (Calls{"ShowCard: Лотерея / Лотерея для Игрока 1: / " + deck[index].text}));
+        GivenPlayers().m_cash1 = 0;
+        EXPECT_EQ(LandOn(17, index), (Calls{"ShowCard: Лотерея / Лотерея для Игрока 1: / " + deck[index].text}));
         EXPECT_EQ(State().m_cash1, deck[index].amount) << index;
         EXPECT_FALSE(State().m_jailCard1);
     }
@@ -148,12 +139,9 @@ TEST_F(Cards, LuckSquaresDrawFortuneAndLotterySquaresDrawTickets)
         const char* caption;
     } cases[] = {{13, "Фортуна"}, {33, "Фортуна"}, {17, "Лотерея"}, {37, "Лотерея"}};
     for (const auto& c : cases) {
-        m_view.ClearCalls();
-        State().m_position1 = c.square;
-        m_runtime.QueueCard(2);
-        m_game.ResolveLanding();
-        ASSERT_EQ(m_view.CallNames(), (Calls{"ShowCard"})) << int{c.square};
-        EXPECT_EQ(m_view.Calls().front().rfind(std::string("ShowCard: ") + c.caption + " / ", 0), 0u);
+        const Calls landing = LandOn(c.square, 2);
+        ASSERT_EQ(landing.size(), 1u) << int{c.square};
+        EXPECT_EQ(landing.front().rfind(std::string("ShowCard: ") + c.caption + " / ", 0), 0u);
     }
 }
 
@@ -161,10 +149,10 @@ TEST_F(Cards, LuckSquaresDrawFortuneAndLotterySquaresDrawTickets)
 TEST_F(Cards, ACardDrawnInAThrowIsAppliedBeforeTheLabelsAreRewritten)
 {
     m_runtime.SetTime(1'600'000'000);
-    State().m_position1 = 10;
+    GivenPlayers().m_position1 = 10;
     m_runtime.QueueDice(1, 2);
     m_runtime.QueueCard(2);  // +$100, drawn as the dialog opens
-    m_game.OnThrow();
+    TheGame().OnThrow();
     EXPECT_EQ(m_view.CallNames(), (Calls{"ShowDice", "MoveChip", "AddMessage", "ShowCard",
                                          "UpdateMoneyLabels"}));
     EXPECT_EQ(m_view.Labels().cash1, "Наличные: $2100");

@@ -15,7 +15,7 @@ class Jail : public GameFixture {
 protected:
     void SetUp() override
     {
-        State().m_position1 = kJail;
+        GivenPlayers().m_position1 = kJail;
         // 20 + 2 + 2 is player 1's own product, where the landing does nothing.
         Own(24);
     }
@@ -32,9 +32,7 @@ protected:
 
 TEST_F(Jail, LandingOnTheJailCornerLocksThePlayerIn)
 {
-    State().m_position1 = kJail;
-    m_game.ResolveLanding();
-    EXPECT_EQ(m_view.Calls(), (Calls{"AddMessage: Вы попали в тюрьму!"}));
+    EXPECT_EQ(LandOn(kJail), (Calls{"AddMessage: Вы попали в тюрьму!"}));
     EXPECT_EQ(State().m_jailTurn1, 1);
     EXPECT_EQ(State().m_position1, kJail);
 }
@@ -70,20 +68,22 @@ TEST_F(Jail, EachClickInJailOffersReleaseOrAdvancesTheState)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        m_game.SetStartState();
+        Restart();
+        Own(24);
         m_view.ClearCalls();
-        State().m_position1 = kJail;
-        State().m_jailTurn1 = c.state;
-        State().m_cash1 = c.cash;
-        State().m_jailCard1 = c.card;
+        Players& players = GivenPlayers();
+        players.m_position1 = kJail;
+        players.m_jailTurn1 = c.state;
+        players.m_cash1 = c.cash;
+        players.m_jailCard1 = c.card;
         if (c.answer)
             m_view.ScriptAnswers({*c.answer});
         const bool released = c.stateAfter == 0;
         if (released)
             m_runtime.QueueDice(2, 2);
-        const int turnsBefore = m_game.ComputerTurnCount();
+        const int turnsBefore = TheGame().ComputerTurnCount();
 
-        m_game.OnThrow();
+        TheGame().OnThrow();
 
         Calls expected;
         if (c.shown != nullptr)
@@ -97,16 +97,16 @@ TEST_F(Jail, EachClickInJailOffersReleaseOrAdvancesTheState)
         EXPECT_EQ(State().m_cash1, c.cashAfter);
         EXPECT_FALSE(State().m_jailCard1);
         EXPECT_EQ(State().m_position1, released ? 24 : kJail);
-        EXPECT_EQ(m_game.ComputerTurnCount(), turnsBefore + 1);
+        EXPECT_EQ(TheGame().ComputerTurnCount(), turnsBefore + 1);
     }
 }
 
 TEST_F(Jail, APlayerWhoNeverPaysSitsThreeClicksAndThrowsOnTheFourth)
 {
-    State().m_jailTurn1 = 1;
+    GivenPlayers().m_jailTurn1 = 1;
     m_view.ScriptAnswers({false, false, false});
     for (int click = 1; click <= 3; ++click) {
-        m_game.OnThrow();
+        TheGame().OnThrow();
         EXPECT_EQ(State().m_jailTurn1, click + 1);
         EXPECT_EQ(State().m_position1, kJail);
     }
@@ -114,23 +114,23 @@ TEST_F(Jail, APlayerWhoNeverPaysSitsThreeClicksAndThrowsOnTheFourth)
 
     m_view.ClearCalls();
     m_runtime.QueueDice(2, 2);
-    m_game.OnThrow();
+    TheGame().OnThrow();
     EXPECT_EQ(m_view.Calls(), ThrowCalls(2000));
     EXPECT_EQ(State().m_jailTurn1, 0);
-    EXPECT_EQ(m_game.ComputerTurnCount(), 4);
+    EXPECT_EQ(TheGame().ComputerTurnCount(), 4);
 }
 
 // The debt check comes after the release: a released player in debt still may not throw.
 TEST_F(Jail, ReleaseComesBeforeTheDebtCheck)
 {
-    State().m_jailTurn1 = 4;
-    State().m_cash1 = -10;
-    State().m_holdings1 = 100;
-    m_game.OnThrow();
+    GivenPlayers().m_jailTurn1 = 4;
+    GivenPlayers().m_cash1 = -10;
+    GivenPlayers().m_holdings1 = 100;
+    TheGame().OnThrow();
     EXPECT_EQ(m_view.Calls(),
               (Calls{"ShowNotice: Сначала ликвидируйте задолженность! / Долги / no icon"}));
     EXPECT_EQ(State().m_jailTurn1, 0);
-    EXPECT_EQ(m_game.ComputerTurnCount(), 0);
+    EXPECT_EQ(TheGame().ComputerTurnCount(), 0);
 }
 
 }  // namespace

@@ -10,14 +10,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class Landing : public GameFixture {
-protected:
-    void LandOn(std::uint8_t index)
-    {
-        State().m_position1 = index;
-        m_game.ResolveLanding();
-    }
-};
+class Landing : public GameFixture {};
 
 TEST_F(Landing, TaxTakesFivePercentOfTheHoldingsAndLogsIt)
 {
@@ -31,11 +24,9 @@ TEST_F(Landing, TaxTakesFivePercentOfTheHoldingsAndLogsIt)
         {22, 2000, 50, 100},  // taken even when it makes a debt
     };
     for (const auto& c : cases) {
-        m_view.ClearCalls();
-        State().m_holdings1 = c.holdings;
-        State().m_cash1 = c.cash;
-        LandOn(c.square);
-        EXPECT_EQ(m_view.Calls(),
+        GivenPlayers().m_holdings1 = c.holdings;
+        GivenPlayers().m_cash1 = c.cash;
+        EXPECT_EQ(LandOn(c.square),
                   (Calls{"AddMessage: Вы заплатили 5% налог в сумме $" + std::to_string(c.tax) +
                          " с ваших $" + std::to_string(c.holdings) + " владений"}))
             << c.holdings;
@@ -49,37 +40,39 @@ TEST_F(Landing, StartEmptyCornerAndOwnProductDoNothing)
     Own(39, 2, false);
     for (const std::uint8_t square : {0, 10, 39}) {
         const Players before = State();
-        LandOn(square);
-        EXPECT_TRUE(m_view.Calls().empty()) << int{square};
-        EXPECT_EQ(State().m_cash1, before.m_cash1);
+        EXPECT_TRUE(LandOn(square).empty()) << int{square};
+        // Reaching the start pays, as the throw does: the landing itself adds nothing.
+        EXPECT_EQ(State().m_cash1, before.m_cash1 + (square == 0 ? 200 : 0));
         EXPECT_EQ(State().m_holdings1, before.m_holdings1);
         EXPECT_EQ(State().m_jailTurn1, 0);
+        EXPECT_EQ(TheGame().ComputerTurnCount(), 1);  // the throw's own turn only
     }
-    EXPECT_EQ(m_game.ComputerTurnCount(), 0);
 }
 
 TEST_F(Landing, SkipTurnCornerLogsRewritesTheLabelsAndRunsTheComputersTurn)
 {
-    LandOn(30);
-    EXPECT_EQ(m_view.CallNames(), (Calls{"AddMessage", "UpdateMoneyLabels"}));
-    EXPECT_EQ(m_view.Messages(), (Calls{"Пропуск хода..."}));
-    EXPECT_EQ(m_game.ComputerTurnCount(), 1);
+    const Calls calls = LandOn(30);
+    std::vector<std::string> names;
+    for (const std::string& call : calls)
+        names.push_back(call.substr(0, call.find(':')));
+    EXPECT_EQ(names, (Calls{"AddMessage", "UpdateMoneyLabels"}));
+    EXPECT_EQ(calls.front(), "AddMessage: Пропуск хода...");
+    EXPECT_EQ(TheGame().ComputerTurnCount(), 2);  // the skipped one and the throw's own
 }
 
 TEST_F(Landing, BuyingWithExactlyThePriceLeavesNothingAndShowsTheSquareEverywhere)
 {
-    State().m_cash1 = 585;
-    State().m_holdings1 = 15;
+    GivenPlayers().m_cash1 = 585;
+    GivenPlayers().m_holdings1 = 15;
     Own(1);
     m_view.ScriptAnswers({true});
-    LandOn(39);
-    EXPECT_EQ(m_view.Calls(), (Calls{
-                                  "AskYesNo: Купить 'Xeon' входящий в состав 'Intel' за $585? / "
-                                  "Это можно купить... / question",
-                                  "AddMessage: Купили 'Xeon' от 'Intel' за $585",
-                                  "UpdateShopMarker: 39, 164",
-                                  "FillHoldingsList: Mandrake, Xeon",
-                              }));
+    EXPECT_EQ(LandOn(39), (Calls{
+                              "AskYesNo: Купить 'Xeon' входящий в состав 'Intel' за $585? / "
+                              "Это можно купить... / question",
+                              "AddMessage: Купили 'Xeon' от 'Intel' за $585",
+                              "UpdateShopMarker: 39, 164",
+                              "FillHoldingsList: Mandrake, Xeon",
+                          }));
     EXPECT_EQ(State().m_cash1, 0);
     EXPECT_EQ(State().m_holdings1, 600);
     EXPECT_EQ(Square(39).m_owner, kPlayer1Owner);
@@ -88,12 +81,11 @@ TEST_F(Landing, BuyingWithExactlyThePriceLeavesNothingAndShowsTheSquareEverywher
 TEST_F(Landing, DecliningLeavesEverythingAndTheSquareIsOfferedAgain)
 {
     m_view.ScriptAnswers({false, false});
-    LandOn(7);
-    LandOn(7);
     const std::string offer =
         "AskYesNo: Купить 'Горячая линия' входящий в состав 'услуги' за $105? / "
         "Это можно купить... / question";
-    EXPECT_EQ(m_view.Calls(), (Calls{offer, offer}));
+    EXPECT_EQ(LandOn(7), (Calls{offer}));
+    EXPECT_EQ(LandOn(7), (Calls{offer}));
     EXPECT_EQ(State().m_cash1, 2000);
     EXPECT_EQ(State().m_holdings1, 0);
     EXPECT_EQ(Square(7).m_owner, kNoOwner);
@@ -101,40 +93,31 @@ TEST_F(Landing, DecliningLeavesEverythingAndTheSquareIsOfferedAgain)
 
 TEST_F(Landing, APurchaseBuysAndMarksTheSquareAskedAboutWhereverThePlayerStandsAfterwards)
 {
-    // The throw from 0 with 3 and 4 asks about square 7; before the answer, something moves
+    // The throw from 0 with 3 and 4 asks about square 7; before the answer, a second throw moves
     // player 1 on, to the corner 10, which has no marker, or to square 9, which is bought too.
     struct Case {
         const char* name;
-        std::function<void()> whileAsking;
+        int first, second;  // the second throw
         std::vector<bool> answers;  // the inner question, if any, is answered first
         std::uint8_t position;
         Calls markers;
         std::vector<std::uint8_t> owned;
     };
     const Case cases[] = {
-        {"moved to the corner", [this] { State().m_position1 = 10; }, {true}, 10, {"UpdateShopMarker: 7, 164"}, {7}},
-        {"a second throw to the corner",
-         [this] {
-             m_runtime.QueueDice(1, 2);
-             m_game.OnThrow();
-         },
-         {true}, 10, {"UpdateShopMarker: 7, 164"}, {7}},
-        {"a second throw that buys square 9",
-         [this] {
-             m_runtime.QueueDice(1, 1);
-             m_game.OnThrow();
-         },
-         {true, true}, 9, {"UpdateShopMarker: 9, 164", "UpdateShopMarker: 7, 164"}, {7, 9}},
+        {"a second throw to the corner", 1, 2, {true}, 10, {"UpdateShopMarker: 7, 164"}, {7}},
+        {"a second throw that buys square 9", 1, 1, {true, true}, 9,
+         {"UpdateShopMarker: 9, 164", "UpdateShopMarker: 7, 164"}, {7, 9}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_game.SetStartState();
-        for (std::uint8_t i = 0; i < kSquareCount; ++i)
-            Square(i).m_owner = kNoOwner;
+        Restart();
         m_view.ClearCalls();
         for (const bool answer : c.answers)
             m_view.ScriptAnswers({answer});
-        m_view.WhileAsking(c.whileAsking);
+        m_view.WhileAsking([this, &c] {
+            m_runtime.QueueDice(c.first, c.second);
+            TheGame().OnThrow();
+        });
 
         ThrowFrom(0, 3, 4);
 
@@ -161,10 +144,8 @@ TEST_F(Landing, APurchaseBuysAndMarksTheSquareAskedAboutWhereverThePlayerStandsA
 
 TEST_F(Landing, TooLittleCashToBuyIsLoggedWithoutAQuestion)
 {
-    State().m_cash1 = 584;
-    LandOn(39);
-    EXPECT_EQ(m_view.Calls(),
-              (Calls{"AddMessage: Недостаточно денег для покупки 'Xeon' от 'Intel' за $585"}));
+    GivenPlayers().m_cash1 = 584;
+    EXPECT_EQ(LandOn(39), (Calls{"AddMessage: Недостаточно денег для покупки 'Xeon' от 'Intel' за $585"}));
     EXPECT_EQ(Square(39).m_owner, kNoOwner);
     EXPECT_EQ(State().m_cash1, 584);
 }
@@ -184,13 +165,11 @@ TEST_F(Landing, AnotherOwnersProductChargesItsIncomeUnlessMortgaged)
         {2, 5, true, 100, "На ваше счастье, Xeon заложен."},
     };
     for (const auto& c : cases) {
-        m_view.ClearCalls();
-        State().m_cash1 = 100;
-        Square(39).m_owner = c.owner;
-        Square(39).m_shops = c.shops;
-        Square(39).m_mortgaged = c.mortgaged;
-        LandOn(39);
-        EXPECT_EQ(m_view.Calls(), (Calls{std::string("AddMessage: ") + c.line}));
+        GivenPlayers().m_cash1 = 100;
+        GivenSquare(39).m_owner = c.owner;
+        GivenSquare(39).m_shops = c.shops;
+        GivenSquare(39).m_mortgaged = c.mortgaged;
+        EXPECT_EQ(LandOn(39), (Calls{std::string("AddMessage: ") + c.line}));
         EXPECT_EQ(State().m_cash1, c.cashAfter) << c.line;
         EXPECT_EQ(State().m_cash2, 2000);
         EXPECT_EQ(Square(39).m_owner, c.owner);
@@ -209,9 +188,9 @@ TEST_F(Landing, IncomeIsATenthOfPriceTimesShopsPlusOneWithTheFractionDropped)
         {39, INT_MAX, 1, 0},
     };
     for (const auto& c : cases) {
-        Square(c.square).m_price = c.price;
-        Square(c.square).m_shops = c.shops;
-        EXPECT_EQ(m_game.ComputeIncome(c.square), c.income) << c.price << " with " << c.shops;
+        GivenSquare(c.square).m_price = c.price;
+        GivenSquare(c.square).m_shops = c.shops;
+        EXPECT_EQ(TheGame().ComputeIncome(c.square), c.income) << c.price << " with " << c.shops;
     }
 }
 

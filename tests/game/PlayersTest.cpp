@@ -9,8 +9,8 @@ class PlayerState : public GameFixture {};
 
 TEST_F(PlayerState, StartStateIsSetWhateverCameBefore)
 {
-    State() = {39, -5, 1, 77, 88, 3, true};
-    m_game.SetStartState();
+    GivenPlayers() = {39, -5, 1, 77, 88, 3, true};
+    TheGame().SetStartState();
     EXPECT_EQ(State().m_position1, 0);
     EXPECT_EQ(State().m_cash1, 2000);
     EXPECT_EQ(State().m_cash2, 2000);
@@ -22,7 +22,7 @@ TEST_F(PlayerState, StartStateIsSetWhateverCameBefore)
 
 TEST_F(PlayerState, LabelsAtTheStartShowBothPlayersWithTwoThousandInCash)
 {
-    m_game.UpdateMoneyLabels();
+    TheGame().UpdateMoneyLabels();
     EXPECT_EQ(m_view.Calls(), (std::vector<std::string>{
                                   "UpdateMoneyLabels: Наличные: $2000 / Владения: $0 / "
                                   "Наличные: $2000 / Владения: $0"}));
@@ -30,11 +30,8 @@ TEST_F(PlayerState, LabelsAtTheStartShowBothPlayersWithTwoThousandInCash)
 
 TEST_F(PlayerState, EachLabelShowsItsOwnFieldAndDebtWithTheSignAfterTheDollar)
 {
-    State().m_cash1 = -150;
-    State().m_holdings1 = 7;
-    State().m_cash2 = 3;
-    State().m_holdings2 = -4;
-    m_game.UpdateMoneyLabels();
+    GivenPlayers() = {0, -150, 3, 7, -4, 0, false};
+    TheGame().UpdateMoneyLabels();
     EXPECT_EQ(m_view.Labels(),
               (MoneyLabels{"Наличные: $-150", "Владения: $7", "Наличные: $3", "Владения: $-4"}));
 }
@@ -42,7 +39,7 @@ TEST_F(PlayerState, EachLabelShowsItsOwnFieldAndDebtWithTheSignAfterTheDollar)
 TEST_F(PlayerState, SeedRandomSeedsTheGeneratorWithTheCurrentTime)
 {
     m_runtime.SetTime(1'234'567'890);
-    m_game.SeedRandom();
+    TheGame().SeedRandom();
     EXPECT_EQ(m_runtime.Events(), (std::vector<std::string>{"Srand(1234567890)"}));
     EXPECT_TRUE(m_view.Calls().empty());
 }

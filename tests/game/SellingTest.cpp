@@ -12,19 +12,8 @@ protected:
     // Buys the square by landing on it and answering Yes.
     void Buy(std::uint8_t index)
     {
-        State().m_position1 = index;
         m_view.ScriptAnswers({true});
-        m_game.ResolveLanding();
-    }
-    void Sell(std::uint8_t index)
-    {
-        Select(index);
-        m_game.OnSell();
-    }
-    void Mortgage(std::uint8_t index)
-    {
-        Select(index);
-        m_game.OnMortgage();
+        LandOn(index);
     }
 };
 
@@ -45,19 +34,19 @@ TEST_F(Selling, SaleAndMortgageFiguresForCheapAndDearSquares)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.soldLine);
-        m_game.SetStartState();
+        Restart();
         Buy(c.square);
         std::int32_t cash = State().m_cash1;
         std::int32_t holdings = State().m_holdings1;
         ASSERT_EQ(holdings, Square(c.square).m_price);
         if (c.mortgage) {
-            Mortgage(c.square);
+            Press(&Game::OnMortgage, c.square);
             EXPECT_EQ(State().m_cash1, cash + c.mortgageValue);
             EXPECT_EQ(State().m_holdings1, holdings - c.mortgageValue);
             EXPECT_TRUE(Square(c.square).m_mortgaged);
             cash = State().m_cash1;
         }
-        Sell(c.square);
+        Press(&Game::OnSell, c.square);
         EXPECT_EQ(State().m_cash1, cash + c.proceeds);
         EXPECT_EQ(State().m_holdings1, c.holdingsLeft);
         EXPECT_EQ(Square(c.square).m_owner, kNoOwner);
@@ -70,8 +59,8 @@ TEST_F(Selling, SaleRefillsTheListThenLabelsThenHidesTheMarkerThenLogs)
 {
     Own(1);
     Own(39);
-    State().m_holdings1 = 600;
-    Sell(39);
+    GivenPlayers().m_holdings1 = 600;
+    Press(&Game::OnSell, 39);
     EXPECT_EQ(m_view.Calls(), (Calls{
                                   "FillHoldingsList: Mandrake",
                                   "UpdateMoneyLabels: Наличные: $2526 / Владения: $15 / "
@@ -84,8 +73,8 @@ TEST_F(Selling, SaleRefillsTheListThenLabelsThenHidesTheMarkerThenLogs)
 TEST_F(Selling, MortgageAndRedeemMarkTheSquareLogThenRefreshListAndLabels)
 {
     Own(39, 3);
-    State().m_holdings1 = 1000;
-    Mortgage(39);
+    GivenPlayers().m_holdings1 = 1000;
+    Press(&Game::OnMortgage, 39);
     EXPECT_EQ(m_view.Calls(), (Calls{
                                   "UpdateShopMarker: 39, 170",
                                   "AddMessage: Вы заложили Xeon за $292.",
@@ -97,7 +86,7 @@ TEST_F(Selling, MortgageAndRedeemMarkTheSquareLogThenRefreshListAndLabels)
     EXPECT_EQ(m_view.Rows().front(), (HoldingsRow{"Xeon", "3", "$585", "заложен"}));
 
     m_view.ClearCalls();
-    Mortgage(39);
+    Press(&Game::OnMortgage, 39);
     EXPECT_EQ(m_view.Calls(), (Calls{
                                   "UpdateShopMarker: 39, 167",
                                   "AddMessage: Вы выкупили Xeon за $292.",
@@ -111,16 +100,16 @@ TEST_F(Selling, MortgageAndRedeemMarkTheSquareLogThenRefreshListAndLabels)
 TEST_F(Selling, RedeemingNeedsHalfThePriceInCash)
 {
     Own(39, 0, true);
-    State().m_cash1 = 291;
-    Mortgage(39);
+    GivenPlayers().m_cash1 = 291;
+    Press(&Game::OnMortgage, 39);
     EXPECT_EQ(m_view.Calls(),
               (Calls{"ShowNotice: Чтобы выкупить продукт вам нужно $292 / Мало денег / exclamation"}));
     EXPECT_TRUE(Square(39).m_mortgaged);
     EXPECT_EQ(State().m_cash1, 291);
     EXPECT_EQ(State().m_holdings1, 0);
 
-    State().m_cash1 = 292;
-    Mortgage(39);
+    GivenPlayers().m_cash1 = 292;
+    Press(&Game::OnMortgage, 39);
     EXPECT_FALSE(Square(39).m_mortgaged);
     EXPECT_EQ(State().m_cash1, 0);
     EXPECT_EQ(State().m_holdings1, 292);
@@ -129,13 +118,13 @@ TEST_F(Selling, RedeemingNeedsHalfThePriceInCash)
 TEST_F(Selling, WithNoRowSelectedSellDoesNothingAndMortgageOnlyRefreshes)
 {
     Own(39);
-    m_game.OnSell();
+    TheGame().OnSell();
     EXPECT_TRUE(m_view.Calls().empty());
 
     // The second press of the mortgage button finds the list refilled and nothing selected.
-    Mortgage(39);
+    Press(&Game::OnMortgage, 39);
     m_view.ClearCalls();
-    m_game.OnMortgage();
+    TheGame().OnMortgage();
     EXPECT_EQ(m_view.CallNames(), (Calls{"FillHoldingsList", "UpdateMoneyLabels"}));
     EXPECT_TRUE(Square(39).m_mortgaged);
     EXPECT_EQ(State().m_cash1, 2292);
@@ -145,12 +134,9 @@ TEST_F(Selling, WithNoRowSelectedSellDoesNothingAndMortgageOnlyRefreshes)
 TEST_F(Selling, ASoldSquareIsOfferedAgainAtItsFullPrice)
 {
     Own(39, 0, true);
-    Sell(39);
-    m_view.ClearCalls();
-    State().m_position1 = 39;
+    Press(&Game::OnSell, 39);
     m_view.ScriptAnswers({false});
-    m_game.ResolveLanding();
-    EXPECT_EQ(m_view.Calls(), (Calls{"AskYesNo: Купить 'Xeon' входящий в состав 'Intel' за $585? / "
+    EXPECT_EQ(LandOn(39), (Calls{"AskYesNo: Купить 'Xeon' входящий в состав 'Intel' за $585? / "
                                      "Это можно купить... / question"}));
 }
 

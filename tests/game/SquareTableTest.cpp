@@ -37,9 +37,10 @@ TEST(IsPurchasable, ExactlyTheCornersTaxLuckAndLotteryCannotBeOwned)
 {
     const std::set<int> unownable = {0, 3, 10, 13, 17, 20, 22, 30, 33, 37};
     for (int i = 0; i < kSquareCount; ++i)
-        EXPECT_EQ(Game::IsPurchasable(static_cast<std::uint8_t>(i)), unownable.count(i) == 0) << i;
-    EXPECT_FALSE(Game::IsPurchasable(40));
-    EXPECT_FALSE(Game::IsPurchasable(255));
+        EXPECT_EQ(IsPurchasable(i), unownable.count(i) == 0) << i;
+    EXPECT_FALSE(IsPurchasable(40));
+    EXPECT_FALSE(IsPurchasable(255));
+    EXPECT_FALSE(IsPurchasable(-1));
 }
 
 class SquareTable : public GameFixture {};
@@ -102,7 +103,7 @@ TEST_F(SquareTable, OwnableSquaresHaveThirtyDistinctProductNames)
 {
     std::set<std::string> names;
     for (int i = 0; i < kSquareCount; ++i) {
-        if (Game::IsPurchasable(static_cast<std::uint8_t>(i)))
+        if (IsPurchasable(i))
             names.insert(Square(static_cast<std::uint8_t>(i)).m_productName);
     }
     EXPECT_EQ(names.size(), 30u);

@@ -27,7 +27,7 @@ TEST_F(Throw, ShowsTheDiceMovesTheChipLogsTheDistanceAndEndsWithTheComputersTurn
                                   kStartLabels,
                               }));
     EXPECT_EQ(State().m_position1, 10);
-    EXPECT_EQ(m_game.ComputerTurnCount(), 1);
+    EXPECT_EQ(TheGame().ComputerTurnCount(), 1);
     // The first die is drawn first.
     EXPECT_EQ(m_runtime.Events(), (Calls{"Rand", "Rand"}));
 }
@@ -40,11 +40,11 @@ TEST_F(Throw, DiceAreTheRemainderOfRandBySixPlusOne)
     } cases[] = {{0, 1}, {5, 6}, {6, 1}, {32767, 2}, {INT_MAX, 2}};
     for (const auto& c : cases) {
         m_view.ClearCalls();
-        State().m_position1 = 0;
+        GivenPlayers().m_position1 = 0;
         Own(static_cast<std::uint8_t>(2 * c.face));  // keeps the landing quiet
         m_runtime.QueueRand(c.raw);
         m_runtime.QueueRand(c.raw);
-        m_game.OnThrow();
+        TheGame().OnThrow();
         ASSERT_FALSE(m_view.Calls().empty());
         EXPECT_EQ(m_view.Calls().front(),
                   "ShowDice: " + std::to_string(c.face) + ", " + std::to_string(c.face))
@@ -71,9 +71,9 @@ TEST_F(Throw, PassingOrReachingTheStartPaysTwoHundredAndRewritesTheLabelsBeforeT
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " + " + std::to_string(c.first + c.second));
-        m_game.SetStartState();
+        Restart();
         m_view.ClearCalls();
-        if (Game::IsPurchasable(c.to))
+        if (IsPurchasable(c.to))
             Own(c.to);
 
         ThrowFrom(c.from, c.first, c.second);
@@ -93,7 +93,7 @@ TEST_F(Throw, PassingOrReachingTheStartPaysTwoHundredAndRewritesTheLabelsBeforeT
 
 TEST_F(Throw, StartPaymentOnTheLargestCashWrapsInsteadOfOverflowing)
 {
-    State().m_cash1 = INT32_MAX;
+    GivenPlayers().m_cash1 = INT32_MAX;
     ThrowFrom(38, 1, 1);
     EXPECT_EQ(State().m_cash1, INT32_MIN + 199);
 }
@@ -109,7 +109,7 @@ TEST_F(Throw, SkipTurnCornerRunsTheComputersTurnTwiceInOneClick)
                                   kStartLabels,
                                   kStartLabels,
                               }));
-    EXPECT_EQ(m_game.ComputerTurnCount(), 2);
+    EXPECT_EQ(TheGame().ComputerTurnCount(), 2);
     EXPECT_EQ(State().m_position1, 30);
 }
 
@@ -130,27 +130,27 @@ TEST_F(Throw, DebtCheckRefusesTheThrowWithOneOfTwoNotices)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.cash) + " with holdings " + std::to_string(c.holdings));
-        m_game.SetStartState();
+        Restart();
         m_view.ClearCalls();
-        State().m_cash1 = c.cash;
-        State().m_holdings1 = c.holdings;
-        const int turnsBefore = m_game.ComputerTurnCount();
+        GivenPlayers().m_cash1 = c.cash;
+        GivenPlayers().m_holdings1 = c.holdings;
+        const int turnsBefore = TheGame().ComputerTurnCount();
 
-        EXPECT_EQ(m_game.CheckDebts(), c.notice != nullptr);
         if (c.notice == nullptr) {
-            EXPECT_TRUE(m_view.Calls().empty());
+            // No notice: the throw goes ahead, the dice first.
+            m_runtime.QueueDice(1, 1);
+            TheGame().OnThrow();
+            ASSERT_FALSE(m_view.Calls().empty());
+            EXPECT_EQ(m_view.Calls().front(), "ShowDice: 1, 1");
             continue;
         }
-        EXPECT_EQ(m_view.Calls(), (Calls{c.notice}));
-
-        // Through the button: the same notice each time, and nothing else at all.
-        m_view.ClearCalls();
-        m_game.OnThrow();
-        m_game.OnThrow();
+        // The same notice each time, and nothing else at all.
+        TheGame().OnThrow();
+        TheGame().OnThrow();
         EXPECT_EQ(m_view.Calls(), (Calls{c.notice, c.notice}));
         EXPECT_EQ(State().m_position1, 0);
         EXPECT_EQ(State().m_cash1, c.cash);
-        EXPECT_EQ(m_game.ComputerTurnCount(), turnsBefore);
+        EXPECT_EQ(TheGame().ComputerTurnCount(), turnsBefore);
     }
 }
 

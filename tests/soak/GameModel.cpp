@@ -2,18 +2,23 @@
 #include "GameModel.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "ActionReplay.h"
 #include "game/Format.h"
 #include "game/Fortune.h"
 #include "game/Lottery.h"
+#include "game/Shops.h"
+#include "game/Squares.h"
 #include "game/Texts.h"
 
 namespace {
 
-// The squares nobody can own: the corners, the two taxes, the luck and the lottery squares.
-constexpr int kNotOwnable[] = {0, 3, 10, 13, 17, 20, 22, 30, 33, 37};
+// The kind of each square is the game's data, the board as it is printed; what each kind does is
+// the model's own.
+SquareKind KindOf(int index)
+{
+    return kSquareTable[static_cast<std::size_t>(index)].kind;
+}
 
 // What each card does, by the index drawn: Fortune's change of cash (its card 0 is the jail
 // release and card 4 the extra turn, which change no cash), and the Lottery's prizes.
@@ -53,8 +58,7 @@ GameModel::GameModel(const SquareNames& names, bool withHintLine)
 
 bool GameModel::CanBeOwned(int index)
 {
-    return index >= 0 && index < kSquareCount &&
-           std::find(std::begin(kNotOwnable), std::end(kNotOwnable), index) == std::end(kNotOwnable);
+    return index >= 0 && index < kSquareCount && KindOf(index) == SquareKind::Ownable;
 }
 
 std::int32_t GameModel::Price(int index)
@@ -133,37 +137,34 @@ void GameModel::SettleJail(ActionReplay& replay)
 
 void GameModel::Land(ActionReplay& replay)
 {
-    switch (m_players.position) {
-    case 0:
-    case 10:
+    switch (KindOf(m_players.position)) {
+    case SquareKind::Start:
+    case SquareKind::EmptyCorner:
         return;
-    case 3:
-    case 22: {
+    case SquareKind::Tax: {
         const std::int64_t tax = m_players.holdings1 * 5 / 100;
         AddMessage(Format(kTaxFormat, 5, Int(tax), Int(m_players.holdings1)));
         m_players.cash1 -= tax;
         Reach(tax > 0 ? "tax paid" : "tax of nothing");
         return;
     }
-    case 13:
-    case 33:
+    case SquareKind::Fortune:
         DrawFortune(replay);
         return;
-    case 17:
-    case 37:
+    case SquareKind::Lottery:
         DrawLottery(replay);
         return;
-    case 20:
+    case SquareKind::Jail:
         m_players.jailTurn = 1;
         AddMessage(kJailedLine);
         Reach("jailed");
         return;
-    case 30:
+    case SquareKind::SkipTurn:
         AddMessage(kSkipTurnLine);
         ++m_computerTurns;
         Reach("skipped turn");
         return;
-    default:
+    case SquareKind::Ownable:
         break;
     }
     if (Landed().owner == 0)
@@ -364,7 +365,7 @@ int GameModel::MarkerBitmap(int index) const
     const ModelSquare& square = Square(index);
     if (square.owner != 1)
         return 0;
-    return square.mortgaged ? 170 : 164 + square.shops;
+    return square.mortgaged ? kMortgagedMarker : kNoShopsMarker + square.shops;
 }
 
 bool GameModel::OwnsWholeGroup(int index) const

@@ -20,11 +20,11 @@ Performed RulesTarget::Perform(const SoakAction& action)
     case ActionKind::Throw: m_game.OnThrow(); break;
     case ActionKind::ClickRow:
         m_view.SelectRow(static_cast<std::size_t>(action.arg));
-        OnHoldingsClick();
+        m_game.OnHoldingsClick();
         break;
     case ActionKind::ClickListSpace:
         m_view.ClearSelection();
-        OnHoldingsClick();
+        m_game.OnHoldingsClick();
         break;
     case ActionKind::Sell:
         if (buttons.sell)
@@ -54,11 +54,4 @@ std::vector<Interaction> RulesTarget::TakeInteractions()
 const Screen& RulesTarget::Look(std::size_t /*logFrom*/)
 {
     return m_view.Look();
-}
-
-void RulesTarget::OnHoldingsClick()
-{
-    const int index = m_game.GetSelectedSquare();
-    if (index >= 0)
-        m_view.SetButtons(m_game.ButtonRulesFor(static_cast<std::uint8_t>(index)));
 }

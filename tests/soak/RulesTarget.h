@@ -23,9 +23,6 @@ public:
     SoakRuntime& GetRuntime() override { return m_runtime; }
 
 private:
-    // What the window's click handler does: the buttons follow the selected row, if any.
-    void OnHoldingsClick();
-
     SoakRuntime m_runtime;
     RulesView m_view;
     Game m_game;

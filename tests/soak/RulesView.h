@@ -27,6 +27,7 @@ public:
     void HideShopMarker(std::uint8_t index) override;
     void FillHoldingsList(const std::vector<HoldingsRow>& rows) override;
     std::optional<std::string> SelectedRowText() const override;
+    void UpdateHoldingsButtons(const ButtonStates& buttons) override { m_screen.buttons = buttons; }
     Card ShowCard(const CardShowing& card) override;
 
     // The player's side of the list and its buttons.
@@ -34,7 +35,6 @@ public:
     void ClearSelection();
     int SelectedRow() const;
     const ButtonStates& Buttons() const { return m_screen.buttons; }
-    void SetButtons(const ButtonStates& buttons) { m_screen.buttons = buttons; }
 
     std::vector<Interaction> TakeInteractions();
     // The screen as the calls have left it, kept up to date call by call.

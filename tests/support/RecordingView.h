@@ -60,6 +60,8 @@ public:
     const std::vector<std::string>& Messages() const { return m_messages; }
     const MoneyLabels& Labels() const { return m_labels; }
     const std::vector<HoldingsRow>& Rows() const { return m_rows; }
+    // The holdings buttons as the last update left them; nothing before the first.
+    const std::optional<ButtonStates>& Buttons() const { return m_buttons; }
 
     void AddMessage(const std::string& line) override
     {
@@ -129,6 +131,14 @@ public:
 
     std::optional<std::string> SelectedRowText() const override { return m_selectedRow; }
 
+    void UpdateHoldingsButtons(const ButtonStates& states) override
+    {
+        m_buttons = states;
+        const auto flag = [](bool on) { return on ? "on" : "off"; };
+        Record(std::string("UpdateHoldingsButtons: sell ") + flag(states.sell) + ", add shop " +
+               flag(states.addShop) + ", remove shop " + flag(states.removeShop) + ", " + states.mortgageLabel);
+    }
+
     // Opens the card the way the card dialogs do: the draw happens as the dialog opens.
     Card ShowCard(const CardShowing& showing) override
     {
@@ -148,6 +158,7 @@ private:
     std::vector<std::string> m_messages;
     MoneyLabels m_labels;
     std::vector<HoldingsRow> m_rows;
+    std::optional<ButtonStates> m_buttons;
     std::optional<std::string> m_selectedRow;
     std::deque<bool> m_answers;
     std::optional<bool> m_defaultAnswer;

@@ -86,7 +86,7 @@ TEST_F(LayoutTest, OwnableSquaresHaveAMarkerOnTheirInnerEdge)
     for (int i = 0; i < kSquareCount; ++i) {
         const auto index = static_cast<std::uint8_t>(i);
         CStaticPicture* marker = Marker(i);
-        if (!Game::IsPurchasable(index)) {
+        if (!IsPurchasable(index)) {
             EXPECT_EQ(marker, nullptr) << i;
             continue;
         }
