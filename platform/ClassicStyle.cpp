@@ -55,8 +55,8 @@ ControlEdges EdgesOf(const QWidget* widget)
 
 ControlEdges ControlEdges::Of(std::uint32_t windowStyle, std::uint32_t exStyle)
 {
-    return {(exStyle & style::WS_EX_DLGMODALFRAME) != 0,
-            (exStyle & style::WS_EX_CLIENTEDGE) != 0 || (windowStyle & style::WS_BORDER) != 0};
+    return {HasStyle(exStyle, style::WS_EX_DLGMODALFRAME),
+            HasStyle(exStyle, style::WS_EX_CLIENTEDGE) || HasStyle(windowStyle, style::WS_BORDER)};
 }
 
 int ControlEdges::Width() const

@@ -10,8 +10,8 @@ namespace platform {
 
 QMargins FrameMargins(std::uint32_t windowStyle)
 {
-    const int border = (windowStyle & style::WS_THICKFRAME) != 0 ? kSizingBorder : kDialogBorder;
-    const int caption = (windowStyle & style::WS_CAPTION) == style::WS_CAPTION ? kCaptionHeight : 0;
+    const int border = HasStyle(windowStyle, style::WS_THICKFRAME) ? kSizingBorder : kDialogBorder;
+    const int caption = HasStyle(windowStyle, style::WS_CAPTION) ? kCaptionHeight : 0;
     return {border, border + caption, border, border};
 }
 
