@@ -19,10 +19,10 @@ inline constexpr const char* kScalableFontFile = "/usr/share/wine/fonts/tahoma.t
 inline constexpr const char* kScalableFontFamily = "Tahoma";
 
 // Registers "MS Sans Serif" and Tahoma and makes "MS Sans Serif", at 8 points, the
-// application's font; the system's sans-serif at 8 points when the font file is absent. False
-// in that case. From then on text painted at any other device pixel ratio than 1 is drawn in
-// Tahoma (the system's sans-serif without it), while layout still measures "MS Sans Serif".
-bool LoadDialogFont();
+// application's font; the system's sans-serif at 8 points when the font file is absent. From
+// then on text painted at any other device pixel ratio than 1 is drawn in Tahoma (the system's
+// sans-serif without it), while layout still measures "MS Sans Serif".
+void LoadDialogFont();
 
 // The three-dimensional look of the controls: Qt's classic "Windows" style, with the details
 // that the classic dialog platform draws otherwise (ClassicStyle).

@@ -263,7 +263,7 @@ void CHyperLink::OnOpened(std::intptr_t result)
     m_visited = Succeeded(result);
     if (!m_visited) {
         ReleaseHover();
-        platform::MessageBeep(platform::kMbIconExclamation);
+        platform::MessageBeep();
         ReportOpenError(static_cast<std::int32_t>(result));
         FollowPointer();
     } else {
