@@ -87,10 +87,24 @@ TEST(StaticPictureDrawing, NeverDrawsItsWindowText)
 
 // --- Clicks --------------------------------------------------------------------------------
 
+// A picture of 30 x 30 at (10, 10) in a window of 50 x 50, shown, with the notify style or not.
+struct ShownPicture {
+    explicit ShownPicture(bool notify)
+        : window(QSize(50, 50))
+        , picture(&window)
+    {
+        picture.setGeometry(10, 10, 30, 30);
+        picture.SetNotify(notify);
+        picture.show();
+    }
+
+    GroundWindow window;
+    CStaticPicture picture;
+};
+
 TEST(StaticPictureClicks, ReportsEachLeftPressOnlyWithTheNotifyStyle)
 {
-    // What the player does to a picture at (10, 10) of a 50 x 50 window, by the widget itself
-    // or through the window system.
+    // What the player does to the picture, by the widget itself or through the window system.
     using Gesture = std::function<void(GroundWindow&, CStaticPicture&)>;
     const auto press = [](Qt::MouseButton button) {
         return [button](GroundWindow&, CStaticPicture& picture) { QTest::mouseClick(&picture, button, {}, QPoint(15, 15)); };
@@ -121,14 +135,10 @@ TEST(StaticPictureClicks, ReportsEachLeftPressOnlyWithTheNotifyStyle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GroundWindow window(QSize(50, 50));
-        CStaticPicture picture(&window);
-        picture.setGeometry(10, 10, 30, 30);
-        picture.SetNotify(c.notify);
-        picture.show();
-        QSignalSpy clicked(&picture, &CStaticPicture::clicked);
+        ShownPicture shown(c.notify);
+        QSignalSpy clicked(&shown.picture, &CStaticPicture::clicked);
 
-        c.gesture(window, picture);
+        c.gesture(shown.window, shown.picture);
 
         EXPECT_EQ(clicked.count(), c.clicks);
     }
@@ -176,15 +186,12 @@ TEST(StaticPictureClicks, AssistiveTechnologyPressesAPictureWithTheNotifyStyle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GroundWindow window(QSize(50, 50));
-        CStaticPicture picture(&window);
-        picture.SetNotify(c.notify);
-        picture.setEnabled(c.enabled);
-        picture.setAccessibleName(QStringLiteral("ADOBE, Acrobat"));
-        picture.show();
-        QSignalSpy clicked(&picture, &CStaticPicture::clicked);
+        ShownPicture shown(c.notify);
+        shown.picture.setEnabled(c.enabled);
+        shown.picture.setAccessibleName(QStringLiteral("ADOBE, Acrobat"));
+        QSignalSpy clicked(&shown.picture, &CStaticPicture::clicked);
 
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&picture);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&shown.picture);
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("ADOBE, Acrobat"));
         QAccessibleActionInterface* actions = accessible->actionInterface();

@@ -6,9 +6,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "QtPrinting.h"
 #include <cstddef>
+#include <memory>
 #include <new>
+
+#include "QtPrinting.h"
 
 #include "platform/ToolTipCtrl.h"
 
@@ -22,12 +24,18 @@ bool SendToolTipEvent(QWidget& window, QPoint at)
     return event.isAccepted() && QToolTip::isVisible();
 }
 
-TEST(ToolTipCtrlTest, ShowsTheToolsTextOnlyInsideItsRectangle)
+// Shows the window at 200 x 50, for tooltips to come up over it.
+void Show(QWidget& window)
 {
-    QWidget window;
     window.resize(200, 50);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
+TEST(ToolTipCtrlTest, ShowsTheToolsTextOnlyInsideItsRectangle)
+{
+    QWidget window;
+    Show(window);
     CToolTipCtrl tip;
     tip.Create(&window);
     tip.AddTool(&window, QStringLiteral("mailto:author@example.org"), QRect(0, 0, 100, 20), 1);
@@ -41,9 +49,7 @@ TEST(ToolTipCtrlTest, ShowsTheToolsTextOnlyInsideItsRectangle)
 TEST(ToolTipCtrlTest, UpdatingTheTextChangesWhatIsShown)
 {
     QWidget window;
-    window.resize(200, 50);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Show(window);
     CToolTipCtrl tip;
     tip.Create(&window);
     EXPECT_EQ(tip.parent(), &window) << "the window owns its tooltip control";
@@ -69,16 +75,14 @@ TEST(ToolTipCtrlTest, AToolGoesWithItsWindow)
     tip.AddTool(gone, QStringLiteral("gone"), QRect(0, 0, 100, 20), 1);
     gone->~QWidget();
 
-    auto* window = new (place) QWidget;
-    window->resize(200, 50);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    tip.AddTool(window, QStringLiteral("here"), QRect(100, 20, 100, 30), 2);
+    const auto destroy = [](QWidget* widget) { widget->~QWidget(); };
+    const std::unique_ptr<QWidget, decltype(destroy)> window(new (place) QWidget, destroy);
+    Show(*window);
+    tip.AddTool(window.get(), QStringLiteral("here"), QRect(100, 20, 100, 30), 2);
     EXPECT_FALSE(SendToolTipEvent(*window, QPoint(10, 10)));
     EXPECT_TRUE(SendToolTipEvent(*window, QPoint(150, 40)));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("here"));
     QToolTip::hideText();
-    window->~QWidget();
 }
 
 }  // namespace
