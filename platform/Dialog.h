@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QIcon>
-#include <cstdint>
 
 #include "CommandIds.h"
 
