@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QStyleOption>
+#include <cstdint>
 
 #include "WindowProperties.h"
 #include "res/DialogTemplate.h"
@@ -13,6 +14,16 @@ namespace {
 
 constexpr int kEdge = 2;        // a raised or sunken edge: two lines
 constexpr int kModalFrame = 3;  // a raised edge and a line of the face
+
+// The edges around a control, outside in: the modal frame (WS_EX_DLGMODALFRAME), a raised edge
+// and a line of the 3D face, 3 pixels; the sunken client edge (WS_EX_CLIENTEDGE, or WS_BORDER,
+// which a dialog of the 3D look turns into a client edge), 2 pixels.
+struct ControlEdges {
+    bool modalFrame = false;
+    bool clientEdge = false;
+
+    int Width() const { return (modalFrame ? kModalFrame : 0) + (clientEdge ? kEdge : 0); }
+};
 
 // One line of an edge, as the platform lays it: the top and left in one colour, the bottom and
 // right in the other, which also takes the top-right and bottom-left corners.
@@ -48,21 +59,12 @@ ControlEdges EdgesOf(const QWidget* widget)
 {
     if (widget == nullptr || widget->isWindow())
         return {};
-    return ControlEdges::Of(GetWindowStyle(widget), GetWindowExStyle(widget));
+    const std::uint32_t exStyle = GetWindowExStyle(widget);
+    return {HasStyle(exStyle, style::WS_EX_DLGMODALFRAME),
+            HasStyle(exStyle, style::WS_EX_CLIENTEDGE) || HasStyle(GetWindowStyle(widget), style::WS_BORDER)};
 }
 
 }  // namespace
-
-ControlEdges ControlEdges::Of(std::uint32_t windowStyle, std::uint32_t exStyle)
-{
-    return {(exStyle & style::WS_EX_DLGMODALFRAME) != 0,
-            (exStyle & style::WS_EX_CLIENTEDGE) != 0 || (windowStyle & style::WS_BORDER) != 0};
-}
-
-int ControlEdges::Width() const
-{
-    return (modalFrame ? kModalFrame : 0) + (clientEdge ? kEdge : 0);
-}
 
 ClassicStyle::ClassicStyle()
     : QProxyStyle(QStringLiteral("Windows"))

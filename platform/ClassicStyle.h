@@ -4,20 +4,8 @@
 #pragma once
 
 #include <QProxyStyle>
-#include <cstdint>
 
 namespace platform {
-
-// The edges around a control, outside in: the modal frame (WS_EX_DLGMODALFRAME), a raised edge
-// and a line of the 3D face, 3 pixels; the sunken client edge (WS_EX_CLIENTEDGE, or WS_BORDER,
-// which a dialog of the 3D look turns into a client edge), 2 pixels.
-struct ControlEdges {
-    bool modalFrame = false;
-    bool clientEdge = false;
-
-    static ControlEdges Of(std::uint32_t windowStyle, std::uint32_t exStyle);
-    int Width() const;
-};
 
 class ClassicStyle : public QProxyStyle {
     Q_OBJECT

@@ -18,15 +18,17 @@
 namespace {
 
 using namespace style;
+using platform::HasStyle;
 
-bool Has(std::uint32_t bits, std::uint32_t flag)
+// A static's kind: text placed left, centred or right, an icon or a bitmap.
+std::uint32_t StaticType(const DialogControl& control)
 {
-    return (bits & flag) == flag;
+    return control.style & SS_TYPEMASK;
 }
 
 Qt::ScrollBarPolicy ScrollBar(std::uint32_t bits, std::uint32_t flag)
 {
-    return Has(bits, flag) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    return HasStyle(bits, flag) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
 }
 
 QWidget* CreatePushButton(QWidget* dialog)
@@ -50,7 +52,7 @@ QWidget* CreateGroupBox(QWidget* dialog)
 QWidget* CreatePicture(const DialogControl& control, QWidget* dialog)
 {
     auto* picture = new CStaticPicture(dialog);
-    const bool icon = (control.style & SS_TYPEMASK) == SS_ICON;
+    const bool icon = StaticType(control) == SS_ICON;
     picture->SetBitmap(icon ? res::LoadIconImage(control.resource, 32) : res::LoadBitmap(control.resource));
     return picture;
 }
@@ -59,7 +61,7 @@ QWidget* CreatePicture(const DialogControl& control, QWidget* dialog)
 void FitPictureToImage(QWidget* widget, const DialogControl& control)
 {
     auto* picture = qobject_cast<CStaticPicture*>(widget);
-    if (picture == nullptr || Has(control.style, SS_CENTERIMAGE) || picture->GetBitmap().isNull())
+    if (picture == nullptr || HasStyle(control.style, SS_CENTERIMAGE) || picture->GetBitmap().isNull())
         return;
     picture->resize(picture->GetBitmap().size());
 }
@@ -70,18 +72,18 @@ QWidget* CreateTextStatic(const DialogControl& control, QWidget* dialog)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);  // SS_LEFT, SS_CENTER and SS_RIGHT break lines at words
     Qt::Alignment horizontal = Qt::AlignLeft;
-    if ((control.style & SS_TYPEMASK) == SS_CENTER)
+    if (StaticType(control) == SS_CENTER)
         horizontal = Qt::AlignHCenter;
-    else if ((control.style & SS_TYPEMASK) == SS_RIGHT)
+    else if (StaticType(control) == SS_RIGHT)
         horizontal = Qt::AlignRight;
-    label->setAlignment(horizontal | (Has(control.style, SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop));
+    label->setAlignment(horizontal | (HasStyle(control.style, SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop));
     return label;
 }
 
 QWidget* CreateListBox(const DialogControl& control, QWidget* dialog)
 {
     auto* list = new QListWidget(dialog);
-    list->setSelectionMode(Has(control.style, LBS_NOSEL) ? QAbstractItemView::NoSelection
+    list->setSelectionMode(HasStyle(control.style, LBS_NOSEL) ? QAbstractItemView::NoSelection
                                                          : QAbstractItemView::SingleSelection);
     list->setVerticalScrollBarPolicy(ScrollBar(control.style, WS_VSCROLL));
     list->setHorizontalScrollBarPolicy(ScrollBar(control.style, WS_HSCROLL));
@@ -97,9 +99,9 @@ QWidget* CreateListView(const DialogControl& control, QWidget* dialog)
     list->setUniformRowHeights(true);
     list->setSortingEnabled(false);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(Has(control.style, LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+    list->setSelectionMode(HasStyle(control.style, LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
                                                              : QAbstractItemView::ExtendedSelection);
-    list->setHeaderHidden((control.style & LVS_REPORT) == 0);
+    list->setHeaderHidden(!HasStyle(control.style, LVS_REPORT));
     list->header()->setStretchLastSection(false);
     list->header()->setSectionsMovable(false);
     list->setColumnCount(0);  // the program inserts its columns
@@ -110,15 +112,15 @@ QWidget* CreateEdit(const DialogControl& control, QWidget* dialog)
 {
     auto* edit = new QTextEdit(dialog);
     edit->setAcceptRichText(false);
-    edit->setReadOnly(Has(control.style, ES_READONLY));
+    edit->setReadOnly(HasStyle(control.style, ES_READONLY));
     edit->setVerticalScrollBarPolicy(ScrollBar(control.style, WS_VSCROLL));
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setLineWrapMode(Has(control.style, ES_MULTILINE) ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    edit->setLineWrapMode(HasStyle(control.style, ES_MULTILINE) ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     edit->document()->setDocumentMargin(1);
     QTextOption option = edit->document()->defaultTextOption();
-    option.setAlignment(Has(control.style, ES_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft);
+    option.setAlignment(HasStyle(control.style, ES_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft);
     edit->document()->setDefaultTextOption(option);
-    if (Has(control.style, ES_READONLY)) {
+    if (HasStyle(control.style, ES_READONLY)) {
         // A read-only edit is drawn on the dialog's ground, as the platform draws it.
         QPalette palette = edit->palette();
         palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
@@ -135,7 +137,7 @@ Qt::FocusPolicy FocusPolicyOf(const DialogControl& control)
         return Qt::NoFocus;
     default:
         // A control without WS_TABSTOP still takes the focus when it is clicked.
-        return Has(control.style, WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
+        return HasStyle(control.style, WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
     }
 }
 
@@ -144,7 +146,7 @@ Qt::FocusPolicy FocusPolicyOf(const DialogControl& control)
 QWidget* CreateDialogControl(const DialogControl& control, QWidget* dialog, const DialogBaseUnits& units)
 {
     const QRect rect = DialogUnitsToPixels(units, control.x, control.y, control.cx, control.cy);
-    const std::uint32_t type = control.style & SS_TYPEMASK;
+    const std::uint32_t type = StaticType(control);
     QWidget* widget = nullptr;
     switch (control.kind) {
     case ControlKind::PushButton: widget = CreatePushButton(dialog); break;

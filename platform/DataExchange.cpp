@@ -1,20 +1,22 @@
 // Data exchange between a dialog's members and its controls.
 #include "DataExchange.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include "WindowProperties.h"
 
-CDataExchange::CDataExchange(CDialog& dialog, bool saveAndValidate)
-    : m_bSaveAndValidate(saveAndValidate)
-    , m_dialog(dialog)
+CDataExchange::CDataExchange(QWidget& dialog, int templateId, bool saveAndValidate)
+    : m_dialog(dialog)
+    , m_templateId(templateId)
+    , m_saveAndValidate(saveAndValidate)
 {
 }
 
 void CDataExchange::Text(int id, QString& value)
 {
     QWidget* control = Item(id);
-    if (m_bSaveAndValidate)
+    if (m_saveAndValidate)
         value = platform::GetWindowText(control);
     else
         platform::SetWindowText(control, value);
@@ -22,14 +24,40 @@ void CDataExchange::Text(int id, QString& value)
 
 QWidget* CDataExchange::Item(int id) const
 {
-    QWidget* control = m_dialog.GetDlgItem(id);
+    QWidget* control = platform::GetDlgItem(&m_dialog, id);
     if (control == nullptr)
         Fail(id, "does not exist");
     return control;
 }
 
+bool CDataExchange::TakePlace(int id, QLabel& object)
+{
+    QWidget* item = platform::GetDlgItem(&m_dialog, id);
+    if (item == &object)
+        return false;
+    auto* control = qobject_cast<QLabel*>(item);
+    if (control == nullptr)
+        Fail(id, "is not a static to subclass");
+    object.setParent(&m_dialog);
+    object.setGeometry(control->geometry());
+    object.setFont(control->font());
+    object.setTextFormat(control->textFormat());
+    object.setAlignment(control->alignment());
+    object.setWordWrap(control->wordWrap());
+    object.setFocusPolicy(control->focusPolicy());
+    platform::SetDlgCtrlID(&object, id);
+    platform::SetWindowStyle(&object, platform::GetWindowStyle(control));
+    platform::SetWindowExStyle(&object, platform::GetWindowExStyle(control));
+    platform::SetWindowText(&object, platform::GetWindowText(control));
+    object.stackUnder(control);
+    object.setVisible(!control->isHidden());
+    delete control;
+    return true;
+}
+
 void CDataExchange::Fail(int id, const char* problem) const
 {
-    // A wrong id in a data exchange is a fault of the program, as on the platform.
-    qFatal("Dialog %d: control %d %s", m_dialog.GetTemplateId(), id, problem);
+    // A wrong id or kind in a data exchange is a fault of the program: it stops at once, naming
+    // the dialog and the control.
+    qFatal("Dialog %d: control %d %s", m_templateId, id, problem);
 }

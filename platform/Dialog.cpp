@@ -6,27 +6,20 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWindow>
 
 #include "ControlFactory.h"
 #include "DataExchange.h"
+#include "DialogUnits.h"
 #include "MainWindow.h"
 #include "ModalGate.h"
 #include "SystemMenu.h"
 #include "WindowProperties.h"
 #include "res/DialogTemplate.h"
 
-namespace {
-
-bool Has(std::uint32_t bits, std::uint32_t flag)
-{
-    return (bits & flag) == flag;
-}
-
-}  // namespace
+using platform::HasStyle;
 
 CDialog::CDialog(int templateId, QWidget* parent)
     : QDialog(parent)
@@ -72,35 +65,20 @@ int CDialog::DoModal()
     return exec();
 }
 
-void CDialog::EndDialog(int result)
-{
-    done(result);
-}
-
 QWidget* CDialog::GetDlgItem(int id) const
 {
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (platform::GetDlgCtrlID(child) == id)
-            return child;
-    }
-    return nullptr;
+    return platform::GetDlgItem(this, id);
 }
 
-bool CDialog::UpdateData(bool saveAndValidate)
+void CDialog::UpdateData(bool saveAndValidate)
 {
-    CDataExchange dx(*this, saveAndValidate);
+    CDataExchange dx(*this, GetTemplateId(), saveAndValidate);
     DoDataExchange(dx);
-    return true;
 }
 
 int CDialog::GetTemplateId() const
 {
     return m_template != nullptr ? m_template->id : 0;
-}
-
-const DialogBaseUnits& CDialog::GetBaseUnits() const
-{
-    return m_baseUnits;
 }
 
 CSystemMenu* CDialog::GetSystemMenu() const
@@ -120,27 +98,6 @@ void CDialog::SetIcon(const QIcon& icon, bool bigIcon)
     setWindowIcon(combined);
 }
 
-void CDialog::SubclassDlgItem(int id, QLabel& object)
-{
-    auto* control = qobject_cast<QLabel*>(GetDlgItem(id));
-    if (control == nullptr)
-        qFatal("Dialog %d: control %d is not a static to subclass", GetTemplateId(), id);
-    object.setParent(this);
-    object.setGeometry(control->geometry());
-    object.setFont(control->font());
-    object.setTextFormat(control->textFormat());
-    object.setAlignment(control->alignment());
-    object.setWordWrap(control->wordWrap());
-    object.setFocusPolicy(control->focusPolicy());
-    platform::SetDlgCtrlID(&object, id);
-    platform::SetWindowStyle(&object, platform::GetWindowStyle(control));
-    platform::SetWindowExStyle(&object, platform::GetWindowExStyle(control));
-    platform::SetWindowText(&object, platform::GetWindowText(control));
-    object.stackUnder(control);
-    object.setVisible(!control->isHidden());
-    delete control;
-}
-
 bool CDialog::OnInitDialog()
 {
     UpdateData(false);
@@ -153,13 +110,13 @@ void CDialog::DoDataExchange(CDataExchange&)
 
 void CDialog::OnOK()
 {
-    if (UpdateData(true))
-        EndDialog(platform::kIdOk);
+    UpdateData(true);
+    done(platform::kIdOk);
 }
 
 void CDialog::OnCancel()
 {
-    EndDialog(platform::kIdCancel);
+    done(platform::kIdCancel);
 }
 
 void CDialog::OnSysCommand(unsigned id)
@@ -232,22 +189,22 @@ void CDialog::contextMenuEvent(QContextMenuEvent* event)
 void CDialog::BuildFromTemplate()
 {
     const DialogTemplate& dialog = *m_template;
-    if (Has(dialog.style, style::DS_SETFONT))
+    if (HasStyle(dialog.style, style::DS_SETFONT))
         setFont(QFont(QString::fromUtf8(dialog.font), dialog.pointSize));
-    m_baseUnits = DialogBaseUnitsOf(font());
+    const DialogBaseUnits units = DialogBaseUnitsOf(font());
     platform::SetDlgCtrlID(this, 0);
     platform::SetWindowStyle(this, dialog.style);
     platform::SetWindowExStyle(this, dialog.exStyle);
     setWindowTitle(QString::fromUtf8(dialog.caption));
     // The template's size is the size of the client area.
-    resize(DialogUnitsToPixels(m_baseUnits, 0, 0, dialog.cx, dialog.cy).size());
+    resize(DialogUnitsToPixels(units, 0, 0, dialog.cx, dialog.cy).size());
     for (const DialogControl& control : dialog.controls)
-        CreateDialogControl(control, this, m_baseUnits);
+        CreateDialogControl(control, this, units);
     RouteStandardCommands();
     // Wherever the focus goes, by key or by click, the default button's look follows it.
     connect(qApp, &QApplication::focusChanged, this, &CDialog::UpdateDefaultButton);
     ApplyWindowStyle();
-    if (Has(dialog.style, style::WS_SYSMENU))
+    if (HasStyle(dialog.style, style::WS_SYSMENU))
         CreateSystemMenu();
 }
 
@@ -255,18 +212,18 @@ void CDialog::ApplyWindowStyle()
 {
     const std::uint32_t windowStyle = m_template->style;
     // A window with its own task-bar entry is a main window; the others belong to their owner.
-    Qt::WindowFlags flags = Has(m_template->exStyle, style::WS_EX_APPWINDOW) ? Qt::Window : Qt::Dialog;
+    Qt::WindowFlags flags = HasStyle(m_template->exStyle, style::WS_EX_APPWINDOW) ? Qt::Window : Qt::Dialog;
     flags |= Qt::CustomizeWindowHint;
-    if (Has(windowStyle, style::WS_CAPTION))
+    if (HasStyle(windowStyle, style::WS_CAPTION))
         flags |= Qt::WindowTitleHint;
-    if (Has(windowStyle, style::WS_SYSMENU))
+    if (HasStyle(windowStyle, style::WS_SYSMENU))
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (Has(windowStyle, style::WS_MINIMIZEBOX))
+    if (HasStyle(windowStyle, style::WS_MINIMIZEBOX))
         flags |= Qt::WindowMinimizeButtonHint;
-    if (Has(windowStyle, style::WS_MAXIMIZEBOX))
+    if (HasStyle(windowStyle, style::WS_MAXIMIZEBOX))
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
-    if (!Has(windowStyle, style::WS_THICKFRAME))
+    if (!HasStyle(windowStyle, style::WS_THICKFRAME))
         setFixedSize(size());
 }
 
@@ -287,7 +244,7 @@ void CDialog::UpdateDefaultButton()
     auto* shown = qobject_cast<QPushButton*>(focusWidget());
     if (!buttons.contains(shown)) {
         const auto templateDefault = std::find_if(buttons.begin(), buttons.end(), [](const QPushButton* button) {
-            return Has(platform::GetWindowStyle(button), style::BS_DEFPUSHBUTTON);
+            return HasStyle(platform::GetWindowStyle(button), style::BS_DEFPUSHBUTTON);
         });
         shown = templateDefault != buttons.end() ? *templateDefault : nullptr;
     }

@@ -4,14 +4,11 @@
 
 #include <QDialog>
 #include <QIcon>
-#include <cstdint>
 
 #include "CommandIds.h"
-#include "DialogUnits.h"
 
 class CDataExchange;
 class CSystemMenu;
-class QLabel;
 struct DialogTemplate;
 
 class CDialog : public QDialog {
@@ -26,31 +23,21 @@ public:
     // Builds the window and its controls from the template and runs OnInitDialog; the window is
     // not shown. Does nothing the second time. False when the template does not exist.
     bool Create();
-    // Creates the dialog if need be, runs it modally and gives the result that EndDialog set
-    // (kIdOk, kIdCancel or another number); -1 when the template does not exist.
+    // Creates the dialog if need be, runs it modally and gives the result that ended the run
+    // (kIdOk, kIdCancel or another number given to done()); -1 when the template does not exist.
     int DoModal();
-    // Ends the modal run (or hides a modeless dialog) with the given result.
-    void EndDialog(int result);
 
     // The first control with the id, or null.
     QWidget* GetDlgItem(int id) const;
     // Runs DoDataExchange: from the controls to the members when saveAndValidate is true,
     // from the members to the controls otherwise.
-    bool UpdateData(bool saveAndValidate = true);
+    void UpdateData(bool saveAndValidate);
 
     int GetTemplateId() const;
-    // The template's base units: the average character width and the height of its font.
-    const DialogBaseUnits& GetBaseUnits() const;
     // The window's system menu, or null when its template has no WS_SYSMENU (or before Create).
     CSystemMenu* GetSystemMenu() const;
     // The large (32 x 32) or small (16 x 16) icon of the window; the window icon combines both.
     void SetIcon(const QIcon& icon, bool bigIcon);
-
-    // Lets object take the place of the template's static text control id, as the platform's
-    // subclassing does: it gets the control's place, font, text, style, id and visibility, and
-    // the template's control is destroyed. The object stays owned by whoever owns it (usually
-    // the derived dialog as a member) and must not outlive the dialog.
-    void SubclassDlgItem(int id, QLabel& object);
 
 protected:
     // The platform's initialisation: transfers the members to the controls. Give true to let the
@@ -83,7 +70,6 @@ private:
 
     const DialogTemplate* m_template;
     QWidget* m_owner;
-    DialogBaseUnits m_baseUnits{};
     CSystemMenu* m_systemMenu = nullptr;
     QIcon m_bigIcon;
     QIcon m_smallIcon;

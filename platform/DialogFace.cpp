@@ -8,8 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "Look.h"
-
 namespace platform {
 
 namespace {

@@ -9,6 +9,14 @@ class QFont;
 
 namespace platform {
 
+// Where Debian's fonts-wine puts its free "MS Sans Serif", whose bitmap strikes (13, 16 and 20
+// pixels) cannot be scaled, and the scalable Tahoma that classic dialogs moved to.
+inline constexpr const char* kDialogFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+inline constexpr const char* kDialogFontFamily = "MS Sans Serif";
+inline constexpr int kDialogFontPointSize = 8;
+inline constexpr const char* kScalableFontFile = "/usr/share/wine/fonts/tahoma.ttf";
+inline constexpr const char* kScalableFontFamily = "Tahoma";
+
 // The family of the dialog font's face at that device pixel ratio. A font of any other family
 // keeps it.
 QString DrawnFamily(const QString& family, double ratio);

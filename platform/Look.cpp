@@ -42,7 +42,7 @@ const QColor kGrayText(128, 128, 128);
 
 }  // namespace
 
-bool LoadDialogFont()
+void LoadDialogFont()
 {
     // Without its file the scalable face is whatever the system gives for the name.
     if (QFile::exists(QString::fromUtf8(kScalableFontFile)))
@@ -57,7 +57,6 @@ bool LoadDialogFont()
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(kDialogFontPointSize);
     QApplication::setFont(font);
-    return !family.isEmpty();
 }
 
 void EnableClassicStyle()

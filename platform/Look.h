@@ -6,23 +6,17 @@
 #include <QColor>
 #include <QLocale>
 
+#include "DialogFace.h"
+
 class QTranslator;
 
 namespace platform {
 
-// Where Debian's fonts-wine puts its free "MS Sans Serif", whose bitmap strikes (13, 16 and 20
-// pixels) cannot be scaled, and the scalable Tahoma that classic dialogs moved to.
-inline constexpr const char* kDialogFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
-inline constexpr const char* kDialogFontFamily = "MS Sans Serif";
-inline constexpr int kDialogFontPointSize = 8;
-inline constexpr const char* kScalableFontFile = "/usr/share/wine/fonts/tahoma.ttf";
-inline constexpr const char* kScalableFontFamily = "Tahoma";
-
 // Registers "MS Sans Serif" and Tahoma and makes "MS Sans Serif", at 8 points, the
-// application's font; the system's sans-serif at 8 points when the font file is absent. False
-// in that case. From then on text painted at any other device pixel ratio than 1 is drawn in
-// Tahoma (the system's sans-serif without it), while layout still measures "MS Sans Serif".
-bool LoadDialogFont();
+// application's font; the system's sans-serif at 8 points when the font file is absent. From
+// then on text painted at any other device pixel ratio than 1 is drawn in Tahoma (the system's
+// sans-serif without it), while layout still measures "MS Sans Serif".
+void LoadDialogFont();
 
 // The three-dimensional look of the controls: Qt's classic "Windows" style, with the details
 // that the classic dialog platform draws otherwise (ClassicStyle).

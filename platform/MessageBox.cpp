@@ -43,7 +43,7 @@ int AfxMessageBox(const QString& text, unsigned type)
     return MessageBox(MainWindow(), text, QCoreApplication::applicationName(), type);
 }
 
-void MessageBeep(unsigned /*type*/)
+void MessageBeep()
 {
     QApplication::beep();
 }

@@ -23,7 +23,7 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsi
 // with the application's name.
 int AfxMessageBox(const QString& text, unsigned type);
 
-// The system sound that goes with a box of the given icon type.
-void MessageBeep(unsigned type);
+// The desktop's alert sound, which goes with a box that warns.
+void MessageBeep();
 
 }  // namespace platform

@@ -1,8 +1,6 @@
 // The shell in use: the desktop's, or a test's put in its place.
 #include "Shell.h"
 
-#include "ShellDesktop.h"
-
 namespace platform {
 
 namespace {
@@ -13,8 +11,7 @@ Shell* g_replacement = nullptr;
 
 Shell& CurrentShell()
 {
-    static ShellDesktop desktop;
-    return g_replacement != nullptr ? *g_replacement : desktop;
+    return g_replacement != nullptr ? *g_replacement : DesktopShell();
 }
 
 Shell* SetShell(Shell* shell)

@@ -7,12 +7,9 @@
 
 namespace platform {
 
-// Show command handed to the shell and the launcher. Linux programs choose their own window
-// state, so the desktop's stand-in passes it on to nobody.
-inline constexpr int kSwShow = 5;
-
 // Results of the shell's open and of the launcher: above 32 means success, anything else is one
-// of the error codes below (the same numbers for both, as on the dialog platform).
+// of the error codes below, the same numbers for both, so that one table of texts explains
+// either failure. A program started here chooses its own window state.
 inline constexpr std::intptr_t kShellSuccess = 42;
 inline constexpr std::intptr_t kErrorOutOfResources = 0;
 inline constexpr std::intptr_t kSeErrFileNotFound = 2;
@@ -32,6 +29,11 @@ inline constexpr std::intptr_t kSeErrDllNotFound = 32;
 inline constexpr long kErrorSuccess = 0;
 inline constexpr long kErrorFileNotFound = 2;
 
+// The registry key whose default value is the class name of web pages, and the key below a
+// class that holds the command registered to open it.
+inline constexpr const char* kWebPageKey = ".htm";
+inline constexpr const char* kOpenCommandKey = "\\shell\\open\\command";
+
 // The answers of the shell's two slow steps. The desktop asks other programs for them, so they
 // arrive later, from the event loop, and the window goes on answering input meanwhile; each is
 // called exactly once.
@@ -44,20 +46,24 @@ public:
 
     // Opens target ("open" verb, no parameters, no directory) with whatever the desktop has for
     // it, and tells done the result: above 32 on success, an error code otherwise.
-    virtual void ShellExecuteOpen(const std::string& target, int showCommand, OpenDone done) = 0;
+    virtual void ShellExecuteOpen(const std::string& target, OpenDone done) = 0;
 
-    // Reads the default value of a key under the classes root: ".htm" holds the class name of web
-    // pages, "<class>\shell\open\command" the command registered to open them, with %1 standing
-    // for the target. Tells done kErrorSuccess and the value, or a status and an empty value.
+    // Reads the default value of a key under the classes root: kWebPageKey holds the class name
+    // of web pages, the class followed by kOpenCommandKey the command registered to open them,
+    // with %1 standing for the target. Tells done kErrorSuccess and the value, or a status and an
+    // empty value.
     virtual void RegQueryDefault(const std::string& subkey, QueryDone done) = 0;
 
     // Starts a command line: its first word is the program, the rest its arguments. Gives a result
     // above 32 once the program has started, an error code otherwise; never waits for it to end.
-    virtual std::intptr_t WinExec(const std::string& commandLine, int showCommand) = 0;
+    virtual std::intptr_t WinExec(const std::string& commandLine) = 0;
 };
 
 // The shell in use: the desktop's, unless a test has put its own in place.
 Shell& CurrentShell();
+
+// The desktop's own shell (ShellDesktop), made on first use and kept for the process.
+Shell& DesktopShell();
 
 // Puts shell in place of the one in use and gives the one it replaces; null restores the
 // desktop's. The caller keeps ownership.

@@ -41,6 +41,19 @@ std::size_t FindOutsideQuotes(const std::string& command, std::string_view place
     return std::string::npos;
 }
 
+// One argument in double quotes, so that SplitCommandLine gives it back whole.
+std::string QuoteArgument(const std::string& argument)
+{
+    std::string quoted = "\"";
+    for (const char c : argument) {
+        if (IsEscapedInQuotes(c))
+            quoted += '\\';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitCommandLine(const std::string& commandLine)
@@ -75,18 +88,6 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine)
     if (inWord)
         words.push_back(std::move(word));
     return words;
-}
-
-std::string QuoteArgument(const std::string& argument)
-{
-    std::string quoted = "\"";
-    for (const char c : argument) {
-        if (IsEscapedInQuotes(c))
-            quoted += '\\';
-        quoted += c;
-    }
-    quoted += '"';
-    return quoted;
 }
 
 std::string WriteArgument(const std::string& text)

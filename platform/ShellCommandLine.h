@@ -16,9 +16,6 @@ inline constexpr const char* kTargetPlaceholder = "%1";
 // end. Nothing else is interpreted: no variables, globs, pipes or redirections.
 std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 
-// One argument in double quotes, so that SplitCommandLine gives it back whole.
-std::string QuoteArgument(const std::string& argument);
-
 // Text written so that SplitCommandLine reads it back as it is, as a whole word or as a part of
 // one: bare when it is not empty and holds no blank or quote, otherwise in quotes.
 std::string WriteArgument(const std::string& text);

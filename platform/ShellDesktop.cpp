@@ -24,9 +24,6 @@ namespace {
 // terminating zero.
 constexpr std::size_t kMaxArgumentBytes = 32 * 4096;
 
-constexpr const char* kWebPageKey = ".htm";
-constexpr const char* kOpenCommandSuffix = "\\shell\\open\\command";
-
 // xdg-open's documented exit codes and the shell's results for them.
 struct OpenerExit {
     int exitCode;
@@ -207,7 +204,7 @@ ShellDesktop::ShellDesktop(int openerPatienceMs, int queryPatienceMs)
 {
 }
 
-void ShellDesktop::ShellExecuteOpen(const std::string& target, int /*showCommand*/, OpenDone done)
+void ShellDesktop::ShellExecuteOpen(const std::string& target, OpenDone done)
 {
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (xdgOpen.isEmpty()) {
@@ -233,13 +230,13 @@ void ShellDesktop::RegQueryDefault(const std::string& subkey, QueryDone done)
     }
     std::string value;
     long status = kErrorFileNotFound;
-    const std::string suffix = kOpenCommandSuffix;
+    const std::string suffix = kOpenCommandKey;
     if (EndsWithNoCase(subkey, suffix) && subkey.size() > suffix.size())
         status = ReadOpenCommand(subkey.substr(0, subkey.size() - suffix.size()), value);
     Later([done = std::move(done), status, value = std::move(value)] { done(status, value); });
 }
 
-std::intptr_t ShellDesktop::WinExec(const std::string& commandLine, int /*showCommand*/)
+std::intptr_t ShellDesktop::WinExec(const std::string& commandLine)
 {
     const std::vector<std::string> words = SplitCommandLine(commandLine);
     if (words.empty())
@@ -256,6 +253,12 @@ std::intptr_t ShellDesktop::WinExec(const std::string& commandLine, int /*showCo
     // QProcess runs the program itself (no shell) and resolves a bare name through PATH; the
     // program is detached, so nothing waits for it to end.
     return QProcess::startDetached(program, arguments) ? kShellSuccess : kErrorBadFormat;
+}
+
+Shell& DesktopShell()
+{
+    static ShellDesktop desktop;
+    return desktop;
 }
 
 }  // namespace platform

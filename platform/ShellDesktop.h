@@ -17,9 +17,9 @@ public:
     // desktop may take to name its web page handler.
     explicit ShellDesktop(int openerPatienceMs = 5000, int queryPatienceMs = 5000);
 
-    void ShellExecuteOpen(const std::string& target, int showCommand, OpenDone done) override;
+    void ShellExecuteOpen(const std::string& target, OpenDone done) override;
     void RegQueryDefault(const std::string& subkey, QueryDone done) override;
-    std::intptr_t WinExec(const std::string& commandLine, int showCommand) override;
+    std::intptr_t WinExec(const std::string& commandLine) override;
 
 private:
     int m_openerPatienceMs;

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "ShellCommandLine.h"

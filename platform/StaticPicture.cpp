@@ -5,15 +5,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-
 // What assistive technology sees of a picture with the notify style: a picture with a press
 // action, which is the control's click. The others are Qt's plain labels.
-class AccessibleNotifyPicture final : public QAccessibleWidget {
+class CStaticPicture::AccessibleNotify final : public QAccessibleWidget {
 public:
-    explicit AccessibleNotifyPicture(CStaticPicture* picture)
+    explicit AccessibleNotify(CStaticPicture* picture)
         : QAccessibleWidget(picture, QAccessible::Graphic)
     {
+    }
+
+    static QAccessibleInterface* Factory(const QString& className, QObject* object)
+    {
+        if (className != QLatin1String("CStaticPicture"))
+            return nullptr;
+        auto* picture = qobject_cast<CStaticPicture*>(object);
+        return picture != nullptr && picture->m_notify ? new AccessibleNotify(picture) : nullptr;
     }
 
     QStringList actionNames() const override
@@ -36,24 +42,14 @@ public:
 
 private:
     CStaticPicture* Picture() const { return static_cast<CStaticPicture*>(widget()); }
-    bool Pressable() const { return Picture()->GetNotify() && Picture()->isEnabled(); }
+    bool Pressable() const { return Picture()->m_notify && Picture()->isEnabled(); }
 };
-
-QAccessibleInterface* NotifyPictureFactory(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("CStaticPicture"))
-        return nullptr;
-    auto* picture = qobject_cast<CStaticPicture*>(object);
-    return picture != nullptr && picture->GetNotify() ? new AccessibleNotifyPicture(picture) : nullptr;
-}
-
-}  // namespace
 
 CStaticPicture::CStaticPicture(QWidget* parent)
     : QLabel(parent)
 {
     [[maybe_unused]] static const bool factoryInstalled =
-        (QAccessible::installFactory(&NotifyPictureFactory), true);
+        (QAccessible::installFactory(&AccessibleNotify::Factory), true);
     SetNotify(false);
 }
 
@@ -73,11 +69,6 @@ void CStaticPicture::SetNotify(bool notify)
     m_notify = notify;
     // A static without the notify style lets the mouse through to what lies beneath it.
     setAttribute(Qt::WA_TransparentForMouseEvents, !notify);
-}
-
-bool CStaticPicture::GetNotify() const
-{
-    return m_notify;
 }
 
 QRect CStaticPicture::BitmapRect() const

@@ -26,10 +26,6 @@ public:
     // clicked(). The control offers that action if it has the style when assistive technology
     // first asks about it, which is then kept: the style is given at creation.
     void SetNotify(bool notify);
-    bool GetNotify() const;
-
-    // Where the picture lies, in the control's own coordinates.
-    QRect BitmapRect() const;
 
 signals:
     void clicked();
@@ -40,6 +36,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    class AccessibleNotify;
+
+    // Where the picture lies, in the control's own coordinates.
+    QRect BitmapRect() const;
+
     QImage m_bitmap;
     bool m_notify = false;
 };

@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "CommandIds.h"
+#include "WindowProperties.h"
 #include "res/DialogTemplate.h"
 
 namespace {
@@ -39,12 +40,12 @@ QString TextOf(const PlatformEntry& entry)
 bool Applies(unsigned command, std::uint32_t windowStyle)
 {
     using namespace platform;
-    const bool boxes = (windowStyle & (style::WS_MINIMIZEBOX | style::WS_MAXIMIZEBOX)) != 0;
+    const bool boxes = HasStyle(windowStyle, style::WS_MINIMIZEBOX) || HasStyle(windowStyle, style::WS_MAXIMIZEBOX);
     switch (command) {
     case kScRestore:
     case kScMinimize:
     case kScMaximize: return boxes;
-    case kScSize: return (windowStyle & style::WS_THICKFRAME) != 0;
+    case kScSize: return HasStyle(windowStyle, style::WS_THICKFRAME);
     default: return true;
     }
 }
@@ -54,8 +55,8 @@ bool Applies(unsigned command, std::uint32_t windowStyle)
 CSystemMenu::CSystemMenu(QWidget* window, std::uint32_t windowStyle)
     : QMenu(window)
     , m_window(window)
-    , m_canMinimize((windowStyle & style::WS_MINIMIZEBOX) != 0)
-    , m_canMaximize((windowStyle & style::WS_MAXIMIZEBOX) != 0)
+    , m_canMinimize(platform::HasStyle(windowStyle, style::WS_MINIMIZEBOX))
+    , m_canMaximize(platform::HasStyle(windowStyle, style::WS_MAXIMIZEBOX))
 {
     setObjectName(QStringLiteral("SystemMenu"));
     AddPlatformEntries(windowStyle);

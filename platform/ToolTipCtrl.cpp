@@ -8,12 +8,6 @@
 void CToolTipCtrl::Create(QWidget* parent)
 {
     setParent(parent);
-    m_created = true;
-}
-
-bool CToolTipCtrl::IsCreated() const
-{
-    return m_created;
 }
 
 void CToolTipCtrl::AddTool(QWidget* window, const QString& text, const QRect& rect, int toolId)
@@ -40,12 +34,6 @@ void CToolTipCtrl::UpdateTipText(const QString& text, QWidget* window, int toolI
         tool->text = text;
 }
 
-QString CToolTipCtrl::GetText(const QWidget* window, int toolId) const
-{
-    const Tool* tool = Find(window, toolId);
-    return tool != nullptr ? tool->text : QString();
-}
-
 bool CToolTipCtrl::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
@@ -67,9 +55,4 @@ CToolTipCtrl::Tool* CToolTipCtrl::Find(const QWidget* window, int toolId)
             return &tool;
     }
     return nullptr;
-}
-
-const CToolTipCtrl::Tool* CToolTipCtrl::Find(const QWidget* window, int toolId) const
-{
-    return const_cast<CToolTipCtrl*>(this)->Find(window, toolId);
 }

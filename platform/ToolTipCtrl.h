@@ -17,13 +17,11 @@ public:
 
     // Makes the control a child of parent, which owns it from then on.
     void Create(QWidget* parent);
-    bool IsCreated() const;
 
     // Tool id shows text while the pointer rests inside rect of window (window coordinates).
     void AddTool(QWidget* window, const QString& text, const QRect& rect, int toolId);
+    // Tool id of window shows text from now on; nothing happens when there is no such tool.
     void UpdateTipText(const QString& text, QWidget* window, int toolId);
-    // The tool's text; empty when there is no such tool.
-    QString GetText(const QWidget* window, int toolId) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,8 +35,6 @@ private:
     };
     void OnWindowDestroyed(QObject* window);
     Tool* Find(const QWidget* window, int toolId);
-    const Tool* Find(const QWidget* window, int toolId) const;
 
     std::vector<Tool> m_tools;
-    bool m_created = false;
 };

@@ -13,11 +13,6 @@ int CWinApp::WinMain(int& argc, char** argv)
     m_argc = &argc;
     m_argv = argv;
     InitInstance();
-    return ExitInstance();
-}
-
-int CWinApp::ExitInstance()
-{
     return 0;
 }
 

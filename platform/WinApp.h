@@ -11,14 +11,13 @@ public:
     CWinApp& operator=(const CWinApp&) = delete;
 
     // The start of the process: keeps the command line for InitInstance, runs it, and gives the
-    // process's exit code.
+    // process's exit code: 0, once the program has run to its end.
     int WinMain(int& argc, char** argv);
 
     // The program's start: creates the Qt application from ArgumentCount() and Arguments() and
     // runs the program. A dialog program does everything in it and gives false, for it has no
     // message loop of the application's own; then the process ends.
     virtual bool InitInstance() = 0;
-    virtual int ExitInstance();
 
     const char* const m_pszAppName;
 

@@ -3,20 +3,11 @@
 // outer rectangle holds on any desktop.
 #pragma once
 
-#include <QMargins>
 #include <QRect>
-#include <cstdint>
 
 class QWidget;
 
 namespace platform {
-
-inline constexpr int kSizingBorder = 4;  // a resizable frame (WS_THICKFRAME)
-inline constexpr int kDialogBorder = 3;  // a fixed dialog frame
-inline constexpr int kCaptionHeight = 19;
-
-// The frame around the client area of a window with the given style bits.
-QMargins FrameMargins(std::uint32_t windowStyle);
 
 // The outer rectangle in screen coordinates: for a top-level window, its position with the
 // modelled frame around its client area; for a control, its rectangle on the screen.

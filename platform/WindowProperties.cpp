@@ -22,6 +22,22 @@ constexpr const char* kStyleProperty = "windowStyle";
 constexpr const char* kExStyleProperty = "windowExStyle";
 constexpr const char* kTextProperty = "windowText";
 
+// The text as a static without SS_NOPREFIX draws it: the prefix characters removed.
+QString StripMnemonicPrefix(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            ++i;  // the prefix itself is not drawn; "&&" draws one '&'
+            if (i == text.size())
+                break;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
 bool IsTextStatic(const QWidget* window)
 {
     return qobject_cast<const QLabel*>(window) != nullptr &&
@@ -33,7 +49,7 @@ void ShowText(QWidget* window, const QString& text)
     if (auto* picture = qobject_cast<CStaticPicture*>(window)) {
         picture->setText(text);  // kept, never drawn
     } else if (auto* label = qobject_cast<QLabel*>(window)) {
-        const bool noPrefix = (GetWindowStyle(window) & style::SS_NOPREFIX) != 0;
+        const bool noPrefix = HasStyle(GetWindowStyle(window), style::SS_NOPREFIX);
         label->setText(noPrefix ? text : StripMnemonicPrefix(text));
     } else if (auto* button = qobject_cast<QAbstractButton*>(window)) {
         button->setText(text);
@@ -66,6 +82,15 @@ void SetDlgCtrlID(QWidget* window, int id)
     window->setProperty(kIdProperty, id);
 }
 
+QWidget* GetDlgItem(const QWidget* dialog, int id)
+{
+    for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (GetDlgCtrlID(child) == id)
+            return child;
+    }
+    return nullptr;
+}
+
 std::uint32_t GetWindowStyle(const QWidget* window)
 {
     return window->property(kStyleProperty).toUInt();
@@ -74,7 +99,7 @@ std::uint32_t GetWindowStyle(const QWidget* window)
 void SetWindowStyle(QWidget* window, std::uint32_t windowStyle)
 {
     window->setProperty(kStyleProperty, windowStyle);
-    const bool notify = (windowStyle & style::SS_NOTIFY) != 0;
+    const bool notify = HasStyle(windowStyle, style::SS_NOTIFY);
     if (auto* picture = qobject_cast<CStaticPicture*>(window))
         picture->SetNotify(notify);
     else if (IsTextStatic(window))
@@ -105,7 +130,7 @@ QString GetWindowText(const QWidget* window)
         return group->title();
     const QVariant kept = window->property(kTextProperty);
     if (auto* label = qobject_cast<const QLabel*>(window)) {
-        const bool verbatim = !IsTextStatic(window) || (GetWindowStyle(window) & style::SS_NOPREFIX) != 0;
+        const bool verbatim = !IsTextStatic(window) || HasStyle(GetWindowStyle(window), style::SS_NOPREFIX);
         return verbatim || !kept.isValid() ? label->text() : kept.toString();
     }
     return kept.toString();
@@ -115,21 +140,6 @@ void SetWindowText(QWidget* window, const QString& text)
 {
     window->setProperty(kTextProperty, text);
     ShowText(window, text);
-}
-
-QString StripMnemonicPrefix(const QString& text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            ++i;  // the prefix itself is not drawn; "&&" draws one '&'
-            if (i == text.size())
-                break;
-        }
-        shown += text[i];
-    }
-    return shown;
 }
 
 }  // namespace platform

@@ -12,6 +12,14 @@ namespace platform {
 // The control id; 0 for a window that has none.
 int GetDlgCtrlID(const QWidget* window);
 void SetDlgCtrlID(QWidget* window, int id);
+// The first control of dialog (a direct child) with the id, or null.
+QWidget* GetDlgItem(const QWidget* dialog, int id);
+
+// Whether the style bits hold every bit of flags.
+constexpr bool HasStyle(std::uint32_t bits, std::uint32_t flags)
+{
+    return (bits & flags) == flags;
+}
 
 // The style bits (style:: constants of res/DialogTemplate.h). A static without SS_NOTIFY is
 // transparent to the mouse, as on the platform; giving it SS_NOTIFY makes it take clicks. A
@@ -26,8 +34,5 @@ void SetWindowExStyle(QWidget* window, std::uint32_t exStyle);
 // shows it as its content; a picture, a list box and a list view keep it without showing it.
 QString GetWindowText(const QWidget* window);
 void SetWindowText(QWidget* window, const QString& text);
-
-// The text as a static without SS_NOPREFIX draws it: the prefix characters removed.
-QString StripMnemonicPrefix(const QString& text);
 
 }  // namespace platform

@@ -20,10 +20,6 @@
 
 namespace {
 
-// The registry key of web pages, and the key of a class's open command below it.
-constexpr const char* kWebPageKey = ".htm";
-constexpr const char* kOpenCommandKey = "\\shell\\open\\command";
-
 // The label's one tool of its tooltip.
 constexpr int kToolId = 1;
 
@@ -35,19 +31,20 @@ struct OpenError {
     const char* text;
 };
 constexpr OpenError kOpenErrors[] = {
-    {0, "The operating system is out\nof memory or resources."},
-    {2, "The specified file was not found."},
-    {3, "The specified path was not found."},
-    {5, "The operating system denied\naccess to the specified file."},
-    {8, "There was not enough memory to complete the operation."},
-    {11, "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image)."},
-    {26, "A sharing violation occurred. "},
-    {27, "The filename association is\nincomplete or invalid."},
-    {28, "The DDE transaction could not\nbe completed because the request timed out."},
-    {29, "The DDE transaction failed."},
-    {30, "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed."},
-    {31, "There is no application associated\nwith the given filename extension."},
-    {32, "The specified dynamic-link library was not found."},
+    {platform::kErrorOutOfResources, "The operating system is out\nof memory or resources."},
+    {platform::kSeErrFileNotFound, "The specified file was not found."},
+    {platform::kSeErrPathNotFound, "The specified path was not found."},
+    {platform::kSeErrAccessDenied, "The operating system denied\naccess to the specified file."},
+    {platform::kSeErrOutOfMemory, "There was not enough memory to complete the operation."},
+    {platform::kErrorBadFormat, "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image)."},
+    {platform::kSeErrShare, "A sharing violation occurred. "},
+    {platform::kSeErrAssocIncomplete, "The filename association is\nincomplete or invalid."},
+    {platform::kSeErrDdeTimeout, "The DDE transaction could not\nbe completed because the request timed out."},
+    {platform::kSeErrDdeFail, "The DDE transaction failed."},
+    {platform::kSeErrDdeBusy,
+     "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed."},
+    {platform::kSeErrNoAssoc, "There is no application associated\nwith the given filename extension."},
+    {platform::kSeErrDllNotFound, "The specified dynamic-link library was not found."},
 };
 
 bool Succeeded(std::intptr_t result)
@@ -177,27 +174,27 @@ void CHyperLink::PreSubclassWindow()
     m_toolTip.AddTool(this, QString::fromStdString(m_url), rect(), kToolId);
 }
 
-void CHyperLink::OpenUrl(const std::string& url, int showCommand, platform::OpenDone done)
+void CHyperLink::OpenUrl(const std::string& url, platform::OpenDone done)
 {
-    platform::CurrentShell().ShellExecuteOpen(url, showCommand, [url, showCommand, done](std::intptr_t result) {
+    platform::CurrentShell().ShellExecuteOpen(url, [url, done](std::intptr_t result) {
         if (static_cast<std::uintptr_t>(result) > 32) {
             done(result);
             return;
         }
         // The shell could not open it: run the command registered for web pages with the target.
-        ReadRegDefault(kWebPageKey, [url, showCommand, done, result](long status, const std::string& webPageClass) {
+        ReadRegDefault(platform::kWebPageKey, [url, done, result](long status, const std::string& webPageClass) {
             if (status != platform::kErrorSuccess) {
                 done(result);
                 return;
             }
-            ReadRegDefault(webPageClass + kOpenCommandKey,
-                           [url, showCommand, done, result](long status, const std::string& command) {
+            ReadRegDefault(webPageClass + platform::kOpenCommandKey,
+                           [url, done, result](long status, const std::string& command) {
                                if (status != platform::kErrorSuccess) {
                                    done(result);
                                    return;
                                }
                                const std::string line = platform::FillPlaceholder(command, url);
-                               done(platform::CurrentShell().WinExec(line, showCommand));
+                               done(platform::CurrentShell().WinExec(line));
                            });
         });
     });
@@ -255,7 +252,7 @@ void CHyperLink::OnClicked()
     // The capture stays: the next move enters the hover state again and a move off ends it.
     m_hover = false;
     // The label may be gone by the time the desktop answers: its dialog closed meanwhile.
-    OpenUrl(m_url, platform::kSwShow, [link = QPointer<CHyperLink>(this)](std::intptr_t result) {
+    OpenUrl(m_url, [link = QPointer<CHyperLink>(this)](std::intptr_t result) {
         if (link)
             link->OnOpened(result);
     });
@@ -266,7 +263,7 @@ void CHyperLink::OnOpened(std::intptr_t result)
     m_visited = Succeeded(result);
     if (!m_visited) {
         ReleaseHover();
-        platform::MessageBeep(platform::kMbIconExclamation);
+        platform::MessageBeep();
         ReportOpenError(static_cast<std::int32_t>(result));
         FollowPointer();
     } else {

@@ -54,7 +54,7 @@ public:
     // Opens url with the shell, else with the registered web page command, and tells done the
     // result, above 32 for success. The shell answers from the event loop: the window goes on
     // answering input while the desktop opens the target.
-    static void OpenUrl(const std::string& url, int showCommand, platform::OpenDone done);
+    static void OpenUrl(const std::string& url, platform::OpenDone done);
     // The default value of a key under the registry's classes root, told to done with the status;
     // the value is empty unless the read succeeds.
     static void ReadRegDefault(const std::string& subkey, platform::QueryDone done);

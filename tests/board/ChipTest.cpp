@@ -21,11 +21,13 @@ TEST(ChipIdentity, IsAChildOfItsSquareNamedForItsPlayer)
         EXPECT_EQ(chip->Id(), 77725);
         EXPECT_EQ(chip->Player(), player);
         EXPECT_EQ(chip->objectName(), QStringLiteral("chip%1_25").arg(player));
-        EXPECT_FALSE(chip->GetNotify());
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chip);
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name),
                   QStringLiteral("Фишка игрока %1").arg(player));
+        // A chip reports no clicks of its own: they are its square's (ChipClick).
+        const QAccessibleActionInterface* actions = accessible->actionInterface();
+        EXPECT_FALSE(actions != nullptr && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
 }
 

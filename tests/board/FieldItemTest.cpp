@@ -33,7 +33,6 @@ TEST(FieldItemIdentity, CarriesItsIndexInAnIdWiderThanSixteenBits)
         EXPECT_EQ(&square.Record(), &board.Record(i));
         EXPECT_EQ(square.text(), QString::number(i));
         EXPECT_EQ(square.objectName(), QStringLiteral("square%1").arg(i));
-        EXPECT_TRUE(square.GetNotify());
     }
 }
 

@@ -11,10 +11,10 @@ FakeShell::~FakeShell()
     platform::SetShell(m_previous);
 }
 
-void FakeShell::ShellExecuteOpen(const std::string& target, int showCommand, platform::OpenDone done)
+void FakeShell::ShellExecuteOpen(const std::string& target, platform::OpenDone done)
 {
     m_calls.push_back("open " + target);
-    done(showCommand == platform::kSwShow ? m_shellResult : platform::kErrorOutOfResources);
+    done(m_shellResult);
 }
 
 void FakeShell::RegQueryDefault(const std::string& subkey, platform::QueryDone done)
@@ -27,8 +27,8 @@ void FakeShell::RegQueryDefault(const std::string& subkey, platform::QueryDone d
         done(platform::kErrorSuccess, found->second);
 }
 
-std::intptr_t FakeShell::WinExec(const std::string& commandLine, int showCommand)
+std::intptr_t FakeShell::WinExec(const std::string& commandLine)
 {
     m_calls.push_back("exec " + commandLine);
-    return showCommand == platform::kSwShow ? m_execResult : platform::kErrorOutOfResources;
+    return m_execResult;
 }

@@ -17,9 +17,9 @@ public:
     FakeShell& operator=(const FakeShell&) = delete;
 
     // Both answer at once, before they return.
-    void ShellExecuteOpen(const std::string& target, int showCommand, platform::OpenDone done) override;
+    void ShellExecuteOpen(const std::string& target, platform::OpenDone done) override;
     void RegQueryDefault(const std::string& subkey, platform::QueryDone done) override;
-    std::intptr_t WinExec(const std::string& commandLine, int showCommand) override;
+    std::intptr_t WinExec(const std::string& commandLine) override;
 
     // What the calls give.
     std::intptr_t m_shellResult = platform::kShellSuccess;

@@ -18,7 +18,7 @@ namespace {
 std::optional<std::intptr_t> Open(const std::string& url)
 {
     std::optional<std::intptr_t> answer;
-    CHyperLink::OpenUrl(url, platform::kSwShow, [&answer](std::intptr_t result) { answer = result; });
+    CHyperLink::OpenUrl(url, [&answer](std::intptr_t result) { answer = result; });
     (void)QTest::qWaitFor([&answer] { return answer.has_value(); }, 10000);
     return answer;
 }

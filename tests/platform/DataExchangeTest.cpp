@@ -69,7 +69,7 @@ TEST(DataExchangeTest, SavingReadsTheControlsBackIntoTheMembers)
     ASSERT_TRUE(dialog.Create());
     platform::SetWindowText(dialog.GetDlgItem(1006), QStringLiteral("Лотерея для Игрока 1:"));
     qobject_cast<QTextEdit*>(dialog.GetDlgItem(1020))->setPlainText(QStringLiteral("Государственная лотерея: $10"));
-    EXPECT_TRUE(dialog.UpdateData(true));
+    dialog.UpdateData(true);
     EXPECT_EQ(dialog.m_header, QStringLiteral("Лотерея для Игрока 1:"));
     EXPECT_EQ(dialog.m_text, QStringLiteral("Государственная лотерея: $10"));
 }

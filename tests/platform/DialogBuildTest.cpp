@@ -14,6 +14,7 @@
 #include "QtPrinting.h"
 
 #include "platform/Dialog.h"
+#include "platform/DialogUnits.h"
 #include "platform/StaticPicture.h"
 #include "platform/WindowProperties.h"
 #include "res/DialogTemplate.h"
@@ -56,7 +57,8 @@ TEST(DialogBuildTest, EveryControlHasItsIdKindTextStyleAndPlace)
         const DialogTemplate& form = *LoadDialogTemplate(number);
         CDialog dialog(number);
         ASSERT_TRUE(dialog.Create());
-        const DialogBaseUnits units = dialog.GetBaseUnits();
+        // The dialog's units are those of its font, the template's.
+        const DialogBaseUnits units = DialogBaseUnitsOf(dialog.font());
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(form.caption)) << number;
         EXPECT_EQ(dialog.size(), DialogUnitsToPixels(units, 0, 0, form.cx, form.cy).size()) << number;
 

@@ -1,4 +1,4 @@
-// The modal run: how Enter, Escape, the close box and EndDialog end it, and who owns it.
+// The modal run: how Enter, Escape, the close box and done() end it, and who owns it.
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -67,11 +67,11 @@ TEST(DialogRunTest, EnterOnAFocusedPushButtonPressesItAndTheDialogStays)
     EXPECT_EQ(result, platform::kIdCancel);
 }
 
-TEST(DialogRunTest, EndDialogGivesItsNumber)
+TEST(DialogRunTest, TheRunGivesTheNumberItEndedWith)
 {
     CDialog dialog(129);
     ModalScript script;
-    script.Then([&](QWidget*) { dialog.EndDialog(42); });
+    script.Then([&](QWidget*) { dialog.done(42); });
     const int result = script.RunModal(dialog);
     EXPECT_EQ(result, 42);
 }

@@ -6,8 +6,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "QtPrinting.h"
+#include <cstddef>
 #include <memory>
+#include <new>
+
+#include "QtPrinting.h"
 
 #include "platform/ToolTipCtrl.h"
 
@@ -21,12 +24,18 @@ bool SendToolTipEvent(QWidget& window, QPoint at)
     return event.isAccepted() && QToolTip::isVisible();
 }
 
-TEST(ToolTipCtrlTest, ShowsTheToolsTextOnlyInsideItsRectangle)
+// Shows the window at 200 x 50, for tooltips to come up over it.
+void Show(QWidget& window)
 {
-    QWidget window;
     window.resize(200, 50);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
+TEST(ToolTipCtrlTest, ShowsTheToolsTextOnlyInsideItsRectangle)
+{
+    QWidget window;
+    Show(window);
     CToolTipCtrl tip;
     tip.Create(&window);
     tip.AddTool(&window, QStringLiteral("mailto:author@example.org"), QRect(0, 0, 100, 20), 1);
@@ -40,27 +49,40 @@ TEST(ToolTipCtrlTest, ShowsTheToolsTextOnlyInsideItsRectangle)
 TEST(ToolTipCtrlTest, UpdatingTheTextChangesWhatIsShown)
 {
     QWidget window;
+    Show(window);
     CToolTipCtrl tip;
     tip.Create(&window);
-    EXPECT_TRUE(tip.IsCreated());
-    tip.AddTool(&window, QStringLiteral("old"), QRect(0, 0, 10, 10), 1);
+    EXPECT_EQ(tip.parent(), &window) << "the window owns its tooltip control";
+    tip.AddTool(&window, QStringLiteral("old"), QRect(0, 0, 100, 20), 1);
     tip.UpdateTipText(QStringLiteral("new"), &window, 1);
-    EXPECT_EQ(tip.GetText(&window, 1), QStringLiteral("new"));
-    EXPECT_EQ(tip.GetText(&window, 2), QString()) << "no such tool";
-    tip.UpdateTipText(QStringLiteral("ignored"), &window, 2);
-    EXPECT_EQ(tip.GetText(&window, 2), QString());
+    tip.UpdateTipText(QStringLiteral("no such tool"), &window, 2);
+
+    EXPECT_TRUE(SendToolTipEvent(window, QPoint(10, 10)));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("new"));
+    QToolTip::hideText();
+    EXPECT_FALSE(SendToolTipEvent(window, QPoint(150, 40))) << "updating a tool that is not there adds none";
 }
 
 TEST(ToolTipCtrlTest, AToolGoesWithItsWindow)
 {
+    // A window made where a destroyed one was, at the same address: the destroyed window's tool
+    // must not show over it.
     QWidget owner;
     CToolTipCtrl tip;
     tip.Create(&owner);
-    auto window = std::make_unique<QWidget>();
-    const QWidget* gone = window.get();
-    tip.AddTool(window.get(), QStringLiteral("text"), QRect(0, 0, 10, 10), 1);
-    window.reset();
-    EXPECT_EQ(tip.GetText(gone, 1), QString());
+    alignas(QWidget) std::byte place[sizeof(QWidget)];
+    auto* gone = new (place) QWidget;
+    tip.AddTool(gone, QStringLiteral("gone"), QRect(0, 0, 100, 20), 1);
+    gone->~QWidget();
+
+    const auto destroy = [](QWidget* widget) { widget->~QWidget(); };
+    const std::unique_ptr<QWidget, decltype(destroy)> window(new (place) QWidget, destroy);
+    Show(*window);
+    tip.AddTool(window.get(), QStringLiteral("here"), QRect(100, 20, 100, 30), 2);
+    EXPECT_FALSE(SendToolTipEvent(*window, QPoint(10, 10)));
+    EXPECT_TRUE(SendToolTipEvent(*window, QPoint(150, 40)));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("here"));
+    QToolTip::hideText();
 }
 
 }  // namespace

@@ -4,22 +4,35 @@
 
 #include "platform/Dialog.h"
 #include "platform/WindowFrame.h"
+#include "platform/WindowProperties.h"
 #include "res/DialogTemplate.h"
 
 namespace {
 
 using namespace style;
 
-TEST(WindowFrameTest, MarginsFollowTheFrameAndTheCaption)
+TEST(WindowFrameTest, TheFrameFollowsTheBorderAndTheCaption)
 {
+    // A client area of 100 x 50 at (7, 9); the frame's left, top, right and bottom.
     const std::pair<std::uint32_t, QMargins> cases[] = {
         {WS_POPUP | WS_CAPTION | WS_THICKFRAME, {4, 23, 4, 4}},
         {WS_POPUP | WS_CAPTION | DS_MODALFRAME, {3, 22, 3, 3}},
         {WS_POPUP | WS_THICKFRAME, {4, 4, 4, 4}},
         {WS_POPUP | WS_BORDER, {3, 3, 3, 3}},
     };
-    for (const auto& [windowStyle, margins] : cases)
-        EXPECT_EQ(platform::FrameMargins(windowStyle), margins) << std::hex << windowStyle;
+    for (const auto& [windowStyle, frame] : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << windowStyle);
+        QWidget window;
+        platform::SetWindowStyle(&window, windowStyle);
+        window.move(7, 9);
+        window.resize(100, 50);
+        const QRect outer(7, 9, 100 + frame.left() + frame.right(), 50 + frame.top() + frame.bottom());
+        EXPECT_EQ(platform::GetWindowRect(&window), outer);
+
+        platform::MoveWindow(&window, outer.translated(20, 30));
+        EXPECT_EQ(window.pos(), QPoint(27, 39));
+        EXPECT_EQ(window.size(), QSize(100, 50));
+    }
 }
 
 TEST(WindowFrameTest, TheMainWindowsOuterRectangleHoldsItsClientArea)

@@ -110,7 +110,7 @@ TEST_F(HiDpiTest, TheSquareInformationDialogDrawsItsTextTwiceTheSizeInTheSameRec
         ExpectTextTwiceTheSize(owner);
         if (QFile::exists(QString::fromUtf8(platform::kDialogFontFile))) {
             // Dialog units still come from the scale-1 face: the label is where it is at scale 1.
-            EXPECT_EQ(dialog.GetBaseUnits(), (DialogBaseUnits{6, 13}));
+            EXPECT_EQ(DialogBaseUnitsOf(dialog.font()), (DialogBaseUnits{6, 13}));
             EXPECT_EQ(owner->geometry(), QRect(191, 89, 180, 13));
         }
         ModalScript::CloseBox()(shown);

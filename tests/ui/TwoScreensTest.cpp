@@ -11,6 +11,7 @@
 #include "ModalScript.h"
 #include "TextInk.h"
 #include "platform/Dialog.h"
+#include "platform/DialogUnits.h"
 #include "platform/Look.h"
 #include "platform/MessageBox.h"
 #include "res/templates/DialogIds.h"
@@ -81,7 +82,7 @@ TEST_F(TwoScreensTest, EachDialogDrawsInTheFaceOfItsScreenInTheSameRectangles)
     ASSERT_TRUE(two.Create());
     ShowOn(one, 1);
     ShowOn(two, 2);
-    EXPECT_EQ(two.GetBaseUnits(), one.GetBaseUnits());
+    EXPECT_EQ(DialogBaseUnitsOf(two.font()), DialogBaseUnitsOf(one.font()));
     EXPECT_EQ(two.size(), one.size());
     EXPECT_EQ(ControlRects(two), ControlRects(one));
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-using platform::QuoteArgument;
 using platform::SplitCommandLine;
+using platform::WriteArgument;
 using Words = std::vector<std::string>;
 
 struct SplitCase {
@@ -41,12 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"MultibyteTextPassesThrough", "run \"Зальвора игра\"", {"run", "Зальвора игра"}}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
-TEST(QuoteArgumentTest, SplitGivesEveryQuotedArgumentBackWhole)
+TEST(WriteArgumentTest, SplitGivesEveryWrittenArgumentBackWhole)
 {
-    const Words arguments = {"", "plain", "two words", "q\"uote", "back\\slash\\", "$HOME `id`", "tab\there"};
+    // Bare where it can be; in quotes, with ", `, $ and \ escaped, where it is empty or holds a blank or a quote.
+    const Words arguments = {"", "plain", "two words", "q\"uote", "back\\slash\\", "back \\ slash\\", "$HOME `id`",
+                             "tab\there"};
     std::string line = "program";
     for (const std::string& argument : arguments)
-        line += " " + QuoteArgument(argument);
+        line += " " + WriteArgument(argument);
     Words expected = {"program"};
     expected.insert(expected.end(), arguments.begin(), arguments.end());
     EXPECT_EQ(SplitCommandLine(line), expected);

@@ -20,7 +20,7 @@ using platform::ShellDesktop;
 std::optional<std::intptr_t> Open(ShellDesktop& shell, const std::string& target)
 {
     std::optional<std::intptr_t> answer;
-    shell.ShellExecuteOpen(target, platform::kSwShow, [&answer](std::intptr_t result) { answer = result; });
+    shell.ShellExecuteOpen(target, [&answer](std::intptr_t result) { answer = result; });
     (void)QTest::qWaitFor([&answer] { return answer.has_value(); }, 10000);
     return answer;
 }
@@ -90,7 +90,7 @@ TEST(ShellOpenTest, AnswersFromTheEventLoopAndNeverWaitsForTheOpener)
     std::optional<std::intptr_t> answer;
     QElapsedTimer clock;
     clock.start();
-    shell.ShellExecuteOpen("https://example.org/", platform::kSwShow, [&answer](std::intptr_t result) { answer = result; });
+    shell.ShellExecuteOpen("https://example.org/", [&answer](std::intptr_t result) { answer = result; });
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_FALSE(answer);
     bool loopRan = false;
@@ -106,7 +106,7 @@ TEST(ShellOpenTest, AnswersOnlyOnceWhenTheOpenerEndsLate)
     desktop.AddProgram("xdg-open", "/bin/sleep 0.4; exit 4");
     ShellDesktop shell(100);
     int answers = 0;
-    shell.ShellExecuteOpen("https://example.org/", platform::kSwShow, [&answers](std::intptr_t) { ++answers; });
+    shell.ShellExecuteOpen("https://example.org/", [&answers](std::intptr_t) { ++answers; });
     QTest::qWait(1500);
     EXPECT_EQ(answers, 1);
 }
@@ -188,7 +188,7 @@ TEST(ShellLaunchTest, StartsTheProgramWithItsArgumentsSplitAndNoShell)
     ShellDesktop shell;
     const std::string touch = "$(/usr/bin/touch " + desktop.Path("pwned") + ")";
     const std::string line = "\"" + program + "\" --new-tab  https://example.org/?a=1&b=2 \"two words\" ;|" + touch;
-    EXPECT_EQ(shell.WinExec(line, platform::kSwShow), platform::kShellSuccess);
+    EXPECT_EQ(shell.WinExec(line), platform::kShellSuccess);
     EXPECT_EQ(desktop.ReadLines("ran"),
               (QStringList{"--new-tab", "https://example.org/?a=1&b=2", "two words", ";|$(/usr/bin/touch",
                            QString::fromStdString(desktop.Path("pwned") + ")")}));
@@ -200,7 +200,7 @@ TEST(ShellLaunchTest, FindsABareProgramNameOnThePath)
     FakeDesktop desktop;
     desktop.AddRecorder("browser", "ran");
     ShellDesktop shell;
-    EXPECT_EQ(shell.WinExec("browser mailto:someone@example.org", platform::kSwShow), platform::kShellSuccess);
+    EXPECT_EQ(shell.WinExec("browser mailto:someone@example.org"), platform::kShellSuccess);
     EXPECT_EQ(desktop.ReadLines("ran"), QStringList{"mailto:someone@example.org"});
 }
 
@@ -210,7 +210,7 @@ TEST(ShellLaunchTest, RunsALongCommandWhole)
     const std::string program = desktop.AddRecorder("browser", "ran");
     const std::string target = "https://example.org/" + std::string(3000, 'x');
     ShellDesktop shell;
-    EXPECT_EQ(shell.WinExec(program + " " + target, platform::kSwShow), platform::kShellSuccess);
+    EXPECT_EQ(shell.WinExec(program + " " + target), platform::kShellSuccess);
     EXPECT_EQ(desktop.ReadLines("ran"), QStringList{QString::fromStdString(target)});
 }
 
@@ -219,13 +219,13 @@ TEST(ShellLaunchTest, ArgumentPastTheSystemsLimitIsNotEnoughMemory)
     FakeDesktop desktop;
     const std::string program = desktop.AddRecorder("browser", "ran");
     ShellDesktop shell;
-    EXPECT_EQ(shell.WinExec(program + " https://example.org/" + std::string(200 * 1024, 'x'), platform::kSwShow),
+    EXPECT_EQ(shell.WinExec(program + " https://example.org/" + std::string(200 * 1024, 'x')),
               platform::kSeErrOutOfMemory);
     // Each word within the kernel's limit, but all of them past the system's.
     std::string manyWords = program;
     for (int i = 0; i < 64; ++i)
         manyWords += " " + std::string(100 * 1024, 'x');
-    EXPECT_EQ(shell.WinExec(manyWords, platform::kSwShow), platform::kSeErrOutOfMemory);
+    EXPECT_EQ(shell.WinExec(manyWords), platform::kSeErrOutOfMemory);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(desktop.Path("ran"))));
 }
 
@@ -250,7 +250,7 @@ TEST(ShellLaunchTest, GivesTheReasonAProgramCannotStart)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(shell.WinExec(c.line, platform::kSwShow), c.result);
+        EXPECT_EQ(shell.WinExec(c.line), c.result);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "TestPictures.h"
 #include "platform/StaticPicture.h"
@@ -86,64 +87,61 @@ TEST(StaticPictureDrawing, NeverDrawsItsWindowText)
 
 // --- Clicks --------------------------------------------------------------------------------
 
-TEST(StaticPictureClicks, ReportsALeftClickOnlyWithTheNotifyStyle)
+// A picture of 30 x 30 at (10, 10) in a window of 50 x 50, shown, with the notify style or not.
+struct ShownPicture {
+    explicit ShownPicture(bool notify)
+        : window(QSize(50, 50))
+        , picture(&window)
+    {
+        picture.setGeometry(10, 10, 30, 30);
+        picture.SetNotify(notify);
+        picture.show();
+    }
+
+    GroundWindow window;
+    CStaticPicture picture;
+};
+
+TEST(StaticPictureClicks, ReportsEachLeftPressOnlyWithTheNotifyStyle)
 {
+    // What the player does to the picture, by the widget itself or through the window system.
+    using Gesture = std::function<void(GroundWindow&, CStaticPicture&)>;
+    const auto press = [](Qt::MouseButton button) {
+        return [button](GroundWindow&, CStaticPicture& picture) { QTest::mouseClick(&picture, button, {}, QPoint(15, 15)); };
+    };
     struct Case {
         const char* name;
         bool notify;
-        Qt::MouseButton button;
+        Gesture gesture;
         int clicks;
     };
     const Case cases[] = {
-        {"notify, left button", true, Qt::LeftButton, 1},
-        {"notify, right button", true, Qt::RightButton, 0},
-        {"no notify, left button", false, Qt::LeftButton, 0},
+        {"notify, left button", true, press(Qt::LeftButton), 1},
+        {"notify, right button", true, press(Qt::RightButton), 0},
+        {"no notify, left button", false, press(Qt::LeftButton), 0},
+        {"the style taken away after a click", true,
+         [](GroundWindow& window, CStaticPicture& picture) {
+             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(25, 25));
+             picture.SetNotify(false);
+             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(25, 25));
+         },
+         1},
+        // The second press of a double click is a double-click notification, not another click.
+        {"a double click", true,
+         [](GroundWindow& window, CStaticPicture&) {
+             QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(25, 25));
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GroundWindow window(QSize(50, 50));
-        CStaticPicture picture(&window);
-        picture.setGeometry(10, 10, 30, 30);
-        picture.SetNotify(c.notify);
-        picture.show();
-        QSignalSpy clicked(&picture, &CStaticPicture::clicked);
+        ShownPicture shown(c.notify);
+        QSignalSpy clicked(&shown.picture, &CStaticPicture::clicked);
 
-        QTest::mouseClick(&picture, c.button, {}, QPoint(15, 15));
+        c.gesture(shown.window, shown.picture);
 
         EXPECT_EQ(clicked.count(), c.clicks);
-        EXPECT_EQ(picture.GetNotify(), c.notify);
     }
-}
-
-TEST(StaticPictureClicks, StopsReportingWhenTheNotifyStyleIsTakenAway)
-{
-    GroundWindow window(QSize(50, 50));
-    CStaticPicture picture(&window);
-    picture.setGeometry(10, 10, 30, 30);
-    picture.show();
-    QSignalSpy clicked(&picture, &CStaticPicture::clicked);
-
-    picture.SetNotify(true);
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(25, 25));
-    picture.SetNotify(false);
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(25, 25));
-
-    EXPECT_EQ(clicked.count(), 1);
-}
-
-TEST(StaticPictureClicks, CountsADoubleClickAsOneClick)
-{
-    // The second press of a double click is a double-click notification, not another click.
-    GroundWindow window(QSize(50, 50));
-    CStaticPicture picture(&window);
-    picture.setGeometry(10, 10, 30, 30);
-    picture.SetNotify(true);
-    picture.show();
-    QSignalSpy clicked(&picture, &CStaticPicture::clicked);
-
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(25, 25));
-
-    EXPECT_EQ(clicked.count(), 1);
 }
 
 TEST(StaticPictureClicks, LetsTheMouseThroughToWhatLiesBeneathWithoutNotify)
@@ -188,15 +186,12 @@ TEST(StaticPictureClicks, AssistiveTechnologyPressesAPictureWithTheNotifyStyle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GroundWindow window(QSize(50, 50));
-        CStaticPicture picture(&window);
-        picture.SetNotify(c.notify);
-        picture.setEnabled(c.enabled);
-        picture.setAccessibleName(QStringLiteral("ADOBE, Acrobat"));
-        picture.show();
-        QSignalSpy clicked(&picture, &CStaticPicture::clicked);
+        ShownPicture shown(c.notify);
+        shown.picture.setEnabled(c.enabled);
+        shown.picture.setAccessibleName(QStringLiteral("ADOBE, Acrobat"));
+        QSignalSpy clicked(&shown.picture, &CStaticPicture::clicked);
 
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&picture);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&shown.picture);
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("ADOBE, Acrobat"));
         QAccessibleActionInterface* actions = accessible->actionInterface();
