@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "ScreenColours.h"
 #include "platform/Look.h"
 
 namespace {
@@ -56,7 +57,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Zalvora"));
     platform::LoadDialogFont();
     platform::EnableClassicStyle();
-    platform::SetDialogBkColor(QColor(192, 220, 192), Qt::black);
+    platform::SetDialogBkColor(kDialogGround, Qt::black);
     const int failed = RUN_ALL_TESTS();
     const int leftover = ReportLeftoverWidgets();
     return failed != 0 || leftover != 0 ? 1 : 0;
