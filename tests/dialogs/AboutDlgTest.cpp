@@ -11,10 +11,11 @@
 #include <QToolTip>
 #include <string>
 
+#include "CloseWay.h"
 #include "FakeDesktop.h"
 #include "FakeShell.h"
-#include "CloseWay.h"
 #include "ModalScript.h"
+#include "ScreenColours.h"
 #include "platform/StaticPicture.h"
 #include "platform/WindowProperties.h"
 #include "res/DialogTemplate.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-const QColor kLink(0, 0, 238);
 
 // Notes the text a label has when it is first painted.
 class FirstPaintText final : public QObject {
@@ -112,7 +112,7 @@ TEST(AboutDlgTest, LinksShowTheirAddressesAndOpenTheirTargets)
             EXPECT_TRUE(platform::GetWindowStyle(link) & style::SS_NOTIFY);
             EXPECT_TRUE(link->font().underline());
             EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
-            EXPECT_EQ(link->OnCtlColor(), kLink);
+            EXPECT_EQ(link->OnCtlColor(), kLinkColour);
         }
         // Hovering over the mail link shows its target, without the label's space.
         QToolTip::hideText();
@@ -152,8 +152,8 @@ TEST(AboutDlgTest, ReopenedBoxShowsBothLinksUnvisited)
     script.Then([&](QWidget* shown) {
         EXPECT_FALSE(second.m_mailLink.GetVisited());
         EXPECT_FALSE(second.m_homePageLink.GetVisited());
-        EXPECT_EQ(second.m_mailLink.OnCtlColor(), kLink);
-        EXPECT_EQ(second.m_homePageLink.OnCtlColor(), kLink);
+        EXPECT_EQ(second.m_mailLink.OnCtlColor(), kLinkColour);
+        EXPECT_EQ(second.m_homePageLink.OnCtlColor(), kLinkColour);
         CloseBy(CloseWay::Button)(shown);
     });
     script.RunModal(second);

@@ -40,7 +40,7 @@ class CompInfoTest : public ::testing::TestWithParam<SquareCase> {};
 TEST_P(CompInfoTest, ShowsTheSquare)
 {
     const SquareCase& c = GetParam();
-    // The rules' own square table; the view is never reached while it is filled.
+    // A square of the rules' own table; the view is never reached while it is filled.
     RecordingView view;
     ScriptedRuntime runtime;
     Game game(view, runtime);
@@ -51,6 +51,13 @@ TEST_P(CompInfoTest, ShowsTheSquare)
 
     CCompInfo dialog;
     dialog.Fill(square);
+    // The dialog shows the square as it was when filled: what changes after that does not reach it.
+    square.m_productName = "changed";
+    square.m_companyName = "changed";
+    square.m_owner = square.m_owner == 1 ? 2 : 1;
+    square.m_price += 1;
+    square.m_shops += 1;
+    square.m_mortgaged = !square.m_mortgaged;
     ModalScript script;
     script.Then([&](QWidget*) {
         CDialog& shown = dialog;

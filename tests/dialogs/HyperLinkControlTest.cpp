@@ -18,13 +18,13 @@
 
 #include "FakeShell.h"
 #include "ModalScript.h"
+#include "ScreenColours.h"
 #include "platform/WindowProperties.h"
 #include "res/DialogTemplate.h"
 #include "ui/HyperLink.h"
 
 namespace {
 
-const QColor kLink(0, 0, 238);
 const QColor kVisited(85, 26, 139);
 const QColor kHover(255, 92, 0);
 
@@ -132,7 +132,7 @@ TEST_F(HyperLinkTest, AttachingMakesTheLabelALink)
     ASSERT_TRUE(m_link.GetHoverCursor());
     EXPECT_EQ(m_link.GetHoverCursor()->shape(), Qt::PointingHandCursor);
     EXPECT_EQ(m_link.cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_TRUE(ShowsColour(kLink));
+    EXPECT_TRUE(ShowsColour(kLinkColour));
 }
 
 TEST_F(HyperLinkTest, SettersBeforeAttachingOnlyStore)
@@ -166,7 +166,7 @@ TEST_F(HyperLinkTest, LeftAlignedLabelKeepsItsCornerAndTakesTheTextsSize)
     Attach(text);
     EXPECT_EQ(m_link.geometry(), QRect(kPlace.topLeft(), TextExtent(text)));
     // The whole text stands on the one line the label has: its underline runs to the right edge.
-    EXPECT_GE(RightmostColumnOf(kLink), m_link.width() - 3);
+    EXPECT_GE(RightmostColumnOf(kLinkColour), m_link.width() - 3);
 }
 
 TEST_F(HyperLinkTest, FittingCanBeTurnedOffAndOn)
@@ -215,7 +215,7 @@ TEST_F(HyperLinkTest, ColourFollowsHoverOverEitherVisitedState)
     const QPoint outside(m_link.width() + 20, m_link.height() + 20);
     for (const bool visited : {false, true}) {
         SCOPED_TRACE(visited ? "visited" : "not visited");
-        const QColor resting = visited ? kVisited : kLink;
+        const QColor resting = visited ? kVisited : kLinkColour;
         m_link.SetVisited(visited);
         EXPECT_EQ(m_link.OnCtlColor(), resting);
 
@@ -346,9 +346,9 @@ TEST_P(HyperLinkFailedBoxTest, BoxIsClosedByTheMouseAndTheLinkFollowsThePointer)
         QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
     });
     EXPECT_EQ(grabberUnderBox, nullptr);
-    EXPECT_EQ(m_link.OnCtlColor(), pointerBack ? kHover : kLink);
+    EXPECT_EQ(m_link.OnCtlColor(), pointerBack ? kHover : kLinkColour);
     EXPECT_EQ(QWidget::mouseGrabber(), pointerBack ? &m_link : nullptr);
-    EXPECT_TRUE(ShowsColour(pointerBack ? kHover : kLink));
+    EXPECT_TRUE(ShowsColour(pointerBack ? kHover : kLinkColour));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointer, HyperLinkFailedBoxTest, ::testing::Bool(),

@@ -15,7 +15,7 @@
 namespace {
 
 // The open's result, waited for while the event loop runs; nothing when none came in 10 s.
-std::optional<std::intptr_t> Open(const std::string& url)
+std::optional<std::intptr_t> OpenAnswer(const std::string& url)
 {
     std::optional<std::intptr_t> answer;
     CHyperLink::OpenUrl(url, [&answer](std::intptr_t result) { answer = result; });
@@ -27,7 +27,7 @@ TEST(HyperLinkDesktopTest, OpenerTakesTheTarget)
 {
     FakeDesktop desktop;
     desktop.AddRecorder("xdg-open", "opened");
-    EXPECT_EQ(Open("mailto:author@example.org"), platform::kShellSuccess);
+    EXPECT_EQ(OpenAnswer("mailto:author@example.org"), platform::kShellSuccess);
     EXPECT_EQ(desktop.ReadLines("opened"), QStringList{"mailto:author@example.org"});
 }
 
@@ -43,7 +43,7 @@ TEST(HyperLinkDesktopTest, FailedOpenerFallsBackToTheWebPageHandler)
         desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nType=Application\nName=Web\n"
                                               "Exec=\"" + browser + "\" --new-window %u --flag\n");
         const std::string target = "http://www.example.org/zalvora/?a=1&b=$(id);x";
-        EXPECT_EQ(Open(target), platform::kShellSuccess);
+        EXPECT_EQ(OpenAnswer(target), platform::kShellSuccess);
         EXPECT_EQ(desktop.ReadLines("browsed"),
                   (QStringList{"--new-window", QString::fromStdString(target), "--flag"}));
     }
@@ -53,7 +53,7 @@ TEST(HyperLinkDesktopTest, NothingToOpenWithGivesTheOpenersResult)
 {
     FakeDesktop desktop;
     desktop.AddProgram("xdg-open", "exit 3");
-    EXPECT_EQ(Open("http://www.example.org/"), platform::kSeErrNoAssoc);
+    EXPECT_EQ(OpenAnswer("http://www.example.org/"), platform::kSeErrNoAssoc);
 }
 
 TEST(HyperLinkDesktopTest, HandlerWhoseProgramIsGoneGivesFileNotFound)
@@ -61,7 +61,7 @@ TEST(HyperLinkDesktopTest, HandlerWhoseProgramIsGoneGivesFileNotFound)
     FakeDesktop desktop;
     desktop.AddProgram("xdg-mime", "echo web.desktop");
     desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nExec=no-such-browser %u\n");
-    EXPECT_EQ(Open("http://www.example.org/"), platform::kSeErrFileNotFound);
+    EXPECT_EQ(OpenAnswer("http://www.example.org/"), platform::kSeErrFileNotFound);
 }
 
 // The Exec lines of the browsers, each reaching the browser as the desktop entry rules
@@ -81,7 +81,7 @@ TEST_P(HyperLinkExecLineTest, BrowserGetsItsWholeCommandLine)
     const std::string browser = desktop.AddRecorder("browser", "browsed");
     desktop.AddProgram("xdg-mime", "echo web.desktop");
     desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nName=Web\nExec=\"" + browser + "\" " + GetParam().exec + "\n");
-    EXPECT_EQ(Open("http://www.example.org/"), platform::kShellSuccess);
+    EXPECT_EQ(OpenAnswer("http://www.example.org/"), platform::kShellSuccess);
     EXPECT_EQ(desktop.ReadLines("browsed"), GetParam().arguments);
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "ScreenColours.h"
 #include "platform/Dialog.h"
 
 namespace {
@@ -17,7 +18,6 @@ const QColor kLight(212, 208, 200);
 const QColor kFace(212, 208, 200);
 const QColor kShadow(128, 128, 128);
 const QColor kDarkShadow(64, 64, 64);
-const QColor kGround(192, 220, 192);
 const QColor kWhite(255, 255, 255);
 
 QImage Picture(QWidget& widget)
@@ -68,7 +68,7 @@ TEST(ClassicStyleTest, ControlsHaveTheEdgesTheirStyleBitsGive)
          1020,
          {kLight, kHighlight, kFace, kShadow, kDarkShadow},
          {kDarkShadow, kShadow, kFace, kHighlight, kLight},
-         kGround},
+         kDialogGround},
     };
     for (const EdgeCase& c : cases) {
         CDialog dialog(c.templateId);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinting.h"
+#include "ScreenColours.h"
 
 #include "ModalScript.h"
 #include "platform/ClassicStyle.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QColor kGround(192, 220, 192);
 
 TEST(LookTest, TheStyleIsQtsClassicWindowsStyleWithTheProgramsDetails)
 {
@@ -89,13 +89,13 @@ TEST(LookTest, AtScaleOneEveryWindowKeepsTheFontItWasMadeWith)
 
 TEST(LookTest, DialogsStandOnThePaleGroundWithBlackText)
 {
-    EXPECT_EQ(QApplication::palette().color(QPalette::Window), kGround);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), kDialogGround);
     EXPECT_EQ(QApplication::palette().color(QPalette::WindowText), QColor(Qt::black));
     CDialog info(129);
     ASSERT_TRUE(info.Create());
     const QImage picture = info.grab().toImage();
     // Right of the labels and below the button nothing is drawn but the ground.
-    EXPECT_EQ(picture.pixelColor(picture.width() - 3, picture.height() - 3), kGround);
+    EXPECT_EQ(picture.pixelColor(picture.width() - 3, picture.height() - 3), kDialogGround);
 }
 
 TEST(LookTest, MessageBoxesStandOnThePaleGroundToo)
@@ -108,7 +108,7 @@ TEST(LookTest, MessageBoxesStandOnThePaleGroundToo)
         ModalScript::Press(QMessageBox::Ok)(box);
     });
     script.Run([&] { platform::MessageBox(&owner, QStringLiteral("Вы проиграли!"), QStringLiteral("Банкротство"), 0); });
-    EXPECT_EQ(corner, kGround);
+    EXPECT_EQ(corner, kDialogGround);
 }
 
 }  // namespace

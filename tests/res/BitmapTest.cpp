@@ -74,7 +74,7 @@ struct WordPicture {
 };
 
 const QRgb kNone = 0;
-const QRgb kRed = Colour(255, 0, 0);
+using probe::kRed;
 const QRgb kTeal = Colour(0, 128, 128);
 const QRgb kGrey = Colour(128, 128, 128);
 

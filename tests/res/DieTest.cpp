@@ -12,9 +12,9 @@ namespace {
 using probe::Colour;
 
 const QRgb kDialogGround = Colour(192, 220, 192);
-const QRgb kWhite = Colour(255, 255, 255);
+using probe::kWhite;
 const QRgb kLightGrey = Colour(192, 192, 192);
-const QRgb kBlack = Colour(0, 0, 0);
+using probe::kBlack;
 
 struct Die {
     int number;

@@ -14,10 +14,10 @@ namespace {
 using probe::Colour;
 
 const QRgb kBrightGreen = Colour(0, 255, 0);
-const QRgb kRed = Colour(255, 0, 0);
+using probe::kRed;
 const QRgb kDarkRed = Colour(128, 0, 0);
-const QRgb kWhite = Colour(255, 255, 255);
-const QRgb kBlack = Colour(0, 0, 0);
+using probe::kWhite;
+using probe::kBlack;
 const QRgb kTransparent = 0;
 
 void ExpectTransparentCorners(const QImage& image)

@@ -18,6 +18,11 @@ inline constexpr QRgb Colour(int r, int g, int b)
     return qRgb(r, g, b);
 }
 
+// The standard palette's colours that the pictures draw in.
+inline constexpr QRgb kRed = Colour(255, 0, 0);
+inline constexpr QRgb kWhite = Colour(255, 255, 255);
+inline constexpr QRgb kBlack = Colour(0, 0, 0);
+
 // How many pixels of each colour; transparent pixels count under 0.
 std::map<QRgb, int> CountColours(const QImage& image);
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Interaction.h"
-#include "SoakRuntime.h"
+#include "ScriptedRuntime.h"
 #include "game/Card.h"
 
 // The modal windows the action opened and the draws it made, each consumed in order by the

@@ -3,7 +3,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -11,7 +10,6 @@
 #include <QWindow>
 
 #include "AccessibleBus.h"
-#include "ModalScript.h"
 #include "RandomPlayer.h"
 #include "platform/CommandIds.h"
 #include "platform/Dialog.h"
@@ -51,7 +49,18 @@ void Press(QAbstractButton* button)
 
 }  // namespace
 
-ModalAnswerer::ModalAnswerer(RandomPlayer& player, QWidget* owner) : m_player(player), m_owner(owner) {}
+ModalAnswerer::ModalAnswerer(RandomPlayer& player, QWidget* owner) : m_player(player), m_owner(owner)
+{
+    // Looks at every turn of the event loop, so that the player answers a window as soon as it
+    // is up.
+    m_script.SetPollInterval(0).SetPatience(kPatienceMs).AnswerEvery([this](QWidget* modal) { Answer(modal); });
+    m_script.WhenNotClosed([this](QWidget* modal) {
+        Interaction stuck = Describe(modal);
+        stuck.kind = InteractionKind::Other;
+        stuck.what += " that its answer did not close";
+        m_interactions.push_back(stuck);
+    });
+}
 
 void ModalAnswerer::SetBusPresses(std::function<void()> presses)
 {
@@ -60,13 +69,11 @@ void ModalAnswerer::SetBusPresses(std::function<void()> presses)
 
 void ModalAnswerer::Run(const std::function<void()>& action)
 {
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [this] { Poll(); });
-    poll.start(0);
-    action();
-    if (std::exchange(m_busClicksToCome, false))
-        QTest::qWait(bus::kClickDelayMs);
-    poll.stop();
+    m_script.Run([this, &action] {
+        action();
+        if (std::exchange(m_busClicksToCome, false))
+            QTest::qWait(bus::kClickDelayMs);
+    });
 }
 
 std::vector<Interaction> ModalAnswerer::TakeInteractions()
@@ -74,23 +81,8 @@ std::vector<Interaction> ModalAnswerer::TakeInteractions()
     return std::exchange(m_interactions, {});
 }
 
-void ModalAnswerer::Poll()
+void ModalAnswerer::Answer(QWidget* modal)
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible())
-        return;
-    if (modal == m_answered) {
-        if (m_sinceAnswer.hasExpired(kPatienceMs)) {
-            Interaction stuck = Describe(modal);
-            stuck.kind = InteractionKind::Other;
-            stuck.what += " that its answer did not close";
-            m_interactions.push_back(stuck);
-            ModalScript::ForceClose(modal);
-        }
-        return;
-    }
-    m_answered = modal;
-    m_sinceAnswer.start();
     Interaction seen = Describe(modal);
     std::function<void()> close = ChooseAnswer(modal, seen);
     if (seen.kind != InteractionKind::Other && m_busPresses && m_player.PressesThroughTheBus()) {

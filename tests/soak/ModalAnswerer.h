@@ -1,13 +1,12 @@
 // Answers every modal window that a window-soak action opens, the way the random player picks,
-// and records what each window showed.
+// and records what each window showed: the suites' modal script, with the player's answers.
 #pragma once
 
-#include <QElapsedTimer>
-#include <QPointer>
 #include <functional>
 #include <vector>
 
 #include "Interaction.h"
+#include "ModalScript.h"
 
 class QWidget;
 class RandomPlayer;
@@ -27,7 +26,7 @@ public:
     std::vector<Interaction> TakeInteractions();
 
 private:
-    void Poll();
+    void Answer(QWidget* modal);
     Interaction Describe(QWidget* modal) const;
     // Chooses one of the ways a player can close the window, and sets seen.yes for a Yes/No box;
     // gives the closing itself.
@@ -37,7 +36,6 @@ private:
     QWidget* m_owner;
     std::function<void()> m_busPresses;
     bool m_busClicksToCome = false;
-    QPointer<QWidget> m_answered;
-    QElapsedTimer m_sinceAnswer;
+    ModalScript m_script;
     std::vector<Interaction> m_interactions;
 };

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "RulesView.h"
-#include "SoakRuntime.h"
+#include "ScriptedRuntime.h"
 #include "SoakTarget.h"
 #include "game/Game.h"
 
@@ -20,10 +20,10 @@ public:
     std::vector<Interaction> TakeInteractions() override;
     const Screen& Look(std::size_t logFrom) override;
     const Game& GetGame() const override { return m_game; }
-    SoakRuntime& GetRuntime() override { return m_runtime; }
+    ScriptedRuntime& GetRuntime() override { return m_runtime; }
 
 private:
-    SoakRuntime m_runtime;
+    ScriptedRuntime m_runtime;
     RulesView m_view;
     Game m_game;
 };

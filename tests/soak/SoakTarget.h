@@ -6,8 +6,8 @@
 
 #include "Interaction.h"
 #include "Screen.h"
+#include "ScriptedRuntime.h"
 #include "SoakAction.h"
-#include "SoakRuntime.h"
 #include "game/Game.h"
 
 // What came of an action: whether the player could take it at all (there is no space below the
@@ -31,5 +31,5 @@ public:
     // What the screen shows now; the log needs reading from line logFrom on only.
     virtual const Screen& Look(std::size_t logFrom) = 0;
     virtual const Game& GetGame() const = 0;
-    virtual SoakRuntime& GetRuntime() = 0;
+    virtual ScriptedRuntime& GetRuntime() = 0;
 };

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "SoakRun.h"
 #include "WindowTarget.h"
@@ -41,7 +42,10 @@ TEST_P(WindowSoak, EveryActionKeepsTheWindowTrueToTheBooks)
     EXPECT_GT(busPresses, 0) << "the player never pressed through the bus during a box";
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedSeeds, WindowSoak, testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, WindowSoak, testing::Values(1u, 2u, 3u),
+                         [](const testing::TestParamInfo<std::uint64_t>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 // `make soak SOAK=window`: as long and from whichever seed the environment says.
 TEST(WindowSoakLong, DISABLED_LongRun)

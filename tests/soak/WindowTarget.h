@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "ModalAnswerer.h"
-#include "SoakRuntime.h"
+#include "ScriptedRuntime.h"
 #include "SoakTarget.h"
 #include "game/Game.h"
 
@@ -33,7 +33,7 @@ public:
     std::vector<Interaction> TakeInteractions() override;
     const Screen& Look(std::size_t logFrom) override;
     const Game& GetGame() const override;
-    SoakRuntime& GetRuntime() override { return m_runtime; }
+    ScriptedRuntime& GetRuntime() override { return m_runtime; }
 
     // What the window's construction got wrong, if anything: a control that is missing.
     const std::string& BuildFault() const { return m_buildFault; }
@@ -53,7 +53,7 @@ private:
     int MarkerNumber(const QImage& picture) const;
     int DieFace(const QImage& picture) const;
 
-    SoakRuntime m_runtime;
+    ScriptedRuntime m_runtime;
     RandomPlayer& m_player;
     std::unique_ptr<CZalvoraDlg> m_dialog;
     ModalAnswerer m_answerer;

@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr int kPollMs = 5;
-// How long an answered window may stay up before the test gives up on it.
-constexpr int kPatiencePolls = 2000;
-
 ModalSeen Describe(QWidget* modal)
 {
     ModalSeen seen;
@@ -59,11 +55,35 @@ ModalScript& ModalScript::Then(Answer answer)
     return *this;
 }
 
+ModalScript& ModalScript::AnswerEvery(Answer answer)
+{
+    m_everyAnswer = std::move(answer);
+    return *this;
+}
+
+ModalScript& ModalScript::WhenNotClosed(std::function<void(QWidget* modal)> note)
+{
+    m_notClosed = std::move(note);
+    return *this;
+}
+
+ModalScript& ModalScript::SetPatience(qint64 patienceMs)
+{
+    m_patienceMs = patienceMs;
+    return *this;
+}
+
+ModalScript& ModalScript::SetPollInterval(int intervalMs)
+{
+    m_pollMs = intervalMs;
+    return *this;
+}
+
 void ModalScript::Run(const std::function<void()>& action)
 {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [this] { Poll(); });
-    poll.start(kPollMs);
+    poll.start(m_pollMs);
     action();
     poll.stop();
     EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " answer(s) left: a modal window did not open";
@@ -96,15 +116,22 @@ void ModalScript::Poll()
     if (modal == nullptr || !modal->isVisible())
         return;
     if (modal == m_answered) {
-        if (++m_pollsSinceAnswer > kPatiencePolls) {
-            ADD_FAILURE() << "the answer did not close \"" << modal->windowTitle().toStdString() << "\"";
+        if (m_sinceAnswer.hasExpired(m_patienceMs)) {
+            if (m_notClosed)
+                m_notClosed(modal);
+            else
+                ADD_FAILURE() << "the answer did not close \"" << modal->windowTitle().toStdString() << "\"";
             ForceClose(modal);
         }
         return;
     }
     m_seen.push_back(Describe(modal));
     m_answered = modal;
-    m_pollsSinceAnswer = 0;
+    m_sinceAnswer.start();
+    if (m_answers.empty() && m_everyAnswer) {
+        m_everyAnswer(modal);
+        return;
+    }
     if (m_answers.empty()) {
         ADD_FAILURE() << "unexpected modal window \"" << modal->windowTitle().toStdString() << "\": "
                       << m_seen.back().text.toStdString();

@@ -1,6 +1,7 @@
 // Answers the modal windows that an action opens, in order, and records what each one showed.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -29,6 +30,16 @@ public:
 
     // The answer to the next modal window.
     ModalScript& Then(Answer answer);
+    // The answer to every modal window that comes when no answer of Then is left, instead of a
+    // failure: for runs whose windows a player chooses the answers to as they come.
+    ModalScript& AnswerEvery(Answer answer);
+    // What to do with a window that its answer has not closed after patienceMs, instead of
+    // failing the test; the window is closed afterwards all the same.
+    ModalScript& WhenNotClosed(std::function<void(QWidget* modal)> note);
+    // How long an answered window may stay up (10 s unless given), and how often the script
+    // looks for a new window (every 5 ms unless given; 0: at every turn of the event loop).
+    ModalScript& SetPatience(qint64 patienceMs);
+    ModalScript& SetPollInterval(int intervalMs);
     // Runs action; each modal window that becomes active meanwhile gets the next answer. A modal
     // window with no answer left, an answer left unused, or a window that an answer did not
     // close fails the test (and the window is closed, so the test goes on).
@@ -55,7 +66,11 @@ private:
     void Poll();
 
     std::deque<Answer> m_answers;
+    Answer m_everyAnswer;
+    std::function<void(QWidget*)> m_notClosed;
     std::vector<ModalSeen> m_seen;
     QPointer<QWidget> m_answered;
-    int m_pollsSinceAnswer = 0;
+    QElapsedTimer m_sinceAnswer;
+    qint64 m_patienceMs = 10000;
+    int m_pollMs = 5;
 };

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+#include "QtTestSettings.h"
+#include "ScreenColours.h"
 #include "platform/Look.h"
 
 namespace {
@@ -41,22 +43,20 @@ int main(int argc, char** argv)
     // The build lists the tests without the tests' environment and without a display.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
-#ifdef ZALVORA_TEST_PLATFORM
-    // The suite's own desktop, whatever the environment asks for.
-    qputenv("QT_QPA_PLATFORM", ZALVORA_TEST_PLATFORM);
-#else
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // The suite's own desktop, whatever the environment asks for; else offscreen unless it says.
+    const QtTestSettings& settings = SuiteSettings();
+    if (settings.platform != nullptr)
+        qputenv("QT_QPA_PLATFORM", settings.platform);
+    else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
-#ifdef ZALVORA_TEST_SCALE_FACTOR
     // Qt reads it once, when the application object is made.
-    qputenv("QT_SCALE_FACTOR", ZALVORA_TEST_SCALE_FACTOR);
-#endif
+    if (settings.scaleFactor != nullptr)
+        qputenv("QT_SCALE_FACTOR", settings.scaleFactor);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zalvora"));
     platform::LoadDialogFont();
     platform::EnableClassicStyle();
-    platform::SetDialogBkColor(QColor(192, 220, 192), Qt::black);
+    platform::SetDialogBkColor(kDialogGround, Qt::black);
     const int failed = RUN_ALL_TESTS();
     const int leftover = ReportLeftoverWidgets();
     return failed != 0 || leftover != 0 ? 1 : 0;
