@@ -93,7 +93,7 @@ TEST(FindDesktopFileTest, HostileIdsFindNothingAtOnce)
     EXPECT_EQ(FindDesktopFile("x.desktop"), desktop.Path("home/applications/x.desktop"));
 }
 
-DesktopEntry Entry(const std::string& exec)
+DesktopEntry EntryWith(const std::string& exec)
 {
     DesktopEntry entry;
     entry.path = "/apps/web.desktop";
@@ -119,7 +119,7 @@ class ExecExpansionTest : public ::testing::TestWithParam<ExpansionCase> {};
 
 TEST_P(ExecExpansionTest, GivesTheArgumentsTheRulesRead)
 {
-    EXPECT_EQ(Arguments(Entry(GetParam().exec), "T"), GetParam().arguments);
+    EXPECT_EQ(Arguments(EntryWith(GetParam().exec), "T"), GetParam().arguments);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExecExpansionTest, IconCodeVanishesWithoutAnIcon)
 {
-    DesktopEntry entry = Entry("run %i %u");
+    DesktopEntry entry = EntryWith("run %i %u");
     entry.icon.clear();
     EXPECT_EQ(Arguments(entry, "T"), (Words{"run", "T"}));
 }
@@ -155,17 +155,17 @@ TEST(ExecExpansionTest, AnyTargetStaysOneArgument)
 {
     for (const char* target : {"a b", "q\"uote", "%1", "100%", "$(id) `id`", "back\\slash\\", ""}) {
         SCOPED_TRACE(target);
-        EXPECT_EQ(Arguments(Entry("run --url=%u %u --tail"), target), (Words{"run", std::string("--url=") + target, "--tail"}));
-        EXPECT_EQ(Arguments(Entry("run --tail"), target), (Words{"run", "--tail", target}));
+        EXPECT_EQ(Arguments(EntryWith("run --url=%u %u --tail"), target), (Words{"run", std::string("--url=") + target, "--tail"}));
+        EXPECT_EQ(Arguments(EntryWith("run --tail"), target), (Words{"run", "--tail", target}));
     }
 }
 
 TEST(RegisteredOpenCommandTest, ReadsAsACommandWithTheBarePlaceholder)
 {
-    EXPECT_EQ(RegisteredOpenCommand(Entry("\"/opt/My Browser/run\" --new-tab \"%u\" --flag")),
+    EXPECT_EQ(RegisteredOpenCommand(EntryWith("\"/opt/My Browser/run\" --new-tab \"%u\" --flag")),
               "\"/opt/My Browser/run\" --new-tab %1 --flag");
     // A percent sign of the line ends its quotes, so nothing but the target reads as a placeholder.
-    EXPECT_EQ(RegisteredOpenCommand(Entry("run %%1 %u")), "run \"%\"\"1\" %1");
+    EXPECT_EQ(RegisteredOpenCommand(EntryWith("run %%1 %u")), "run \"%\"\"1\" %1");
 }
 
 }  // namespace
