@@ -1,9 +1,9 @@
-// The rules soak's target: a started game over the rules view, driven as the window drives it.
+// The rules soak's target: a started game over the recording view, driven as the window drives it.
 #pragma once
 
 #include <cstdint>
 
-#include "RulesView.h"
+#include "RecordingView.h"
 #include "ScriptedRuntime.h"
 #include "SoakTarget.h"
 #include "game/Game.h"
@@ -23,7 +23,12 @@ public:
     ScriptedRuntime& GetRuntime() override { return m_runtime; }
 
 private:
+    // The selected row's index in the list, -1 for none.
+    int SelectedRow() const;
+
     ScriptedRuntime m_runtime;
-    RulesView m_view;
+    RecordingView m_view;
     Game m_game;
+    // What the view's calls have shown, read into the form both soaks check.
+    Screen m_screen;
 };
