@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 #include "RatioReporter.h"
-#include "game/Runtime.h"
+#include "ScriptedRuntime.h"
 #include "platform/Look.h"
 #include "platform/MainWindow.h"
 #include "res/templates/DialogIds.h"
@@ -21,21 +23,7 @@ namespace {
 
 // Dice that take player 1 round the board over squares that open no window, for ever:
 // 0 -> 3 (tax) -> 10 -> 22 (tax) -> 30 (skipped turn) -> 0 (passing the start).
-class RoundTheBoard final : public Runtime {
-public:
-    int Rand() override
-    {
-        static constexpr int faces[] = {1, 2, 3, 4, 6, 6, 4, 4, 5, 5};
-        const int face = faces[m_next];
-        m_next = (m_next + 1) % static_cast<int>(std::size(faces));
-        return face - 1;  // rand() % 6 + 1 gives the face
-    }
-    void Srand(unsigned) override {}
-    std::time_t Time() override { return 0; }
-
-private:
-    int m_next = 0;
-};
+constexpr std::pair<int, int> kRoundTheBoard[] = {{1, 2}, {3, 4}, {6, 6}, {4, 4}, {5, 5}};
 
 // Counts the paint events that a widget receives.
 class PaintCounter final : public QObject {
@@ -66,14 +54,19 @@ struct StartedWindow {
     }
     ~StartedWindow() { platform::SetMainWindow(nullptr); }
 
-    // The click, then the event loop's turn that paints what the click changed.
+    // The click, then the event loop's turn that paints what the click changed. A throw draws
+    // its two dice and nothing else on this route.
     void Throw()
     {
+        const auto [first, second] = kRoundTheBoard[lap];
+        lap = (lap + 1) % std::size(kRoundTheBoard);
+        runtime.QueueDice(first, second);
         QTest::mouseClick(throwButton, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 
-    RoundTheBoard runtime;
+    ScriptedRuntime runtime;
+    std::size_t lap = 0;
     CZalvoraDlg dialog{runtime};
     QPushButton* throwButton = nullptr;
     bool started = false;
