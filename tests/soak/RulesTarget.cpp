@@ -122,8 +122,11 @@ const Screen& RulesTarget::Look(std::size_t /*logFrom*/)
                              messages.end());
     m_screen.logCount = m_screen.logLines.size();
     m_screen.labels = m_view.Labels();
-    m_screen.rows = m_view.Rows();
-    m_screen.chips1 = m_view.ChipSquares();
+    // Most actions leave the list and the chip as they were: compare before copying.
+    if (m_screen.rows != m_view.Rows())
+        m_screen.rows = m_view.Rows();
+    if (m_screen.chips1 != m_view.ChipSquares())
+        m_screen.chips1 = m_view.ChipSquares();
     for (int i = 0; i < kSquareCount; ++i) {
         const std::optional<int>& bitmap = m_view.Markers()[static_cast<std::size_t>(i)];
         m_screen.markers[static_cast<std::size_t>(i)] =

@@ -102,20 +102,20 @@ public:
     void AddMessage(const std::string& line) override
     {
         m_messages.push_back(line);
-        Record("AddMessage: " + line);
+        Record([&] { return "AddMessage: " + line; });
     }
 
     void UpdateMoneyLabels(const MoneyLabels& labels) override
     {
         m_labels = labels;
-        Record("UpdateMoneyLabels: " + labels.cash1 + " / " + labels.holdings1 + " / " +
-               labels.cash2 + " / " + labels.holdings2);
+        Record([&] { return "UpdateMoneyLabels: " + labels.cash1 + " / " + labels.holdings1 + " / " +
+                            labels.cash2 + " / " + labels.holdings2; });
     }
 
     bool AskYesNo(const std::string& text, const std::string& caption, QuestionIcon icon) override
     {
-        Record("AskYesNo: " + text + " / " + caption + " / " +
-               (icon == QuestionIcon::Question ? "question" : "no icon"));
+        Record([&] { return "AskYesNo: " + text + " / " + caption + " / " +
+                            (icon == QuestionIcon::Question ? "question" : "no icon"); });
         if (m_whileAsking)
             std::exchange(m_whileAsking, {})();
         ShownWindow shown{ShownWindow::Kind::Question, text, caption, {}, icon == QuestionIcon::Question, false, false};
@@ -133,14 +133,14 @@ public:
 
     void ShowNotice(const std::string& text, const std::string& caption, NoticeIcon icon) override
     {
-        Record("ShowNotice: " + text + " / " + caption + " / " +
-               (icon == NoticeIcon::Exclamation ? "exclamation" : "no icon"));
+        Record([&] { return "ShowNotice: " + text + " / " + caption + " / " +
+                            (icon == NoticeIcon::Exclamation ? "exclamation" : "no icon"); });
         m_windows.push_back({ShownWindow::Kind::Notice, text, caption, {}, false, icon == NoticeIcon::Exclamation, false});
     }
 
     void ShowDice(std::uint8_t first, std::uint8_t second) override
     {
-        Record("ShowDice: " + std::to_string(first) + ", " + std::to_string(second));
+        Record([&] { return "ShowDice: " + std::to_string(first) + ", " + std::to_string(second); });
         if (first < 1 || first > 6 || second < 1 || second > 6)
             m_faults.push_back("show the dice " + std::to_string(first) + " and " + std::to_string(second));
         m_dice = {first, second};
@@ -148,7 +148,7 @@ public:
 
     void MoveChip(std::uint8_t from, std::uint8_t to) override
     {
-        Record("MoveChip: " + std::to_string(from) + " -> " + std::to_string(to));
+        Record([&] { return "MoveChip: " + std::to_string(from) + " -> " + std::to_string(to); });
         const auto chip = std::find(m_chips.begin(), m_chips.end(), from);
         if (to >= kSquareCount || chip == m_chips.end()) {
             m_faults.push_back("move player 1's chip from square " + std::to_string(from) + " to " +
@@ -161,14 +161,14 @@ public:
 
     void UpdateShopMarker(std::uint8_t index, int bitmap) override
     {
-        Record("UpdateShopMarker: " + std::to_string(index) + ", " + std::to_string(bitmap));
+        Record([&] { return "UpdateShopMarker: " + std::to_string(index) + ", " + std::to_string(bitmap); });
         if (HasMarker(index, "show"))
             m_markers[index] = bitmap;
     }
 
     void HideShopMarker(std::uint8_t index) override
     {
-        Record("HideShopMarker: " + std::to_string(index));
+        Record([&] { return "HideShopMarker: " + std::to_string(index); });
         if (HasMarker(index, "hide"))
             m_markers[index].reset();
     }
@@ -177,10 +177,12 @@ public:
     {
         m_rows = rows;
         m_selectedRow.reset();
-        std::string products;
-        for (const HoldingsRow& row : rows)
-            products += (products.empty() ? "" : ", ") + row.product;
-        Record("FillHoldingsList: " + products);
+        Record([&rows] {
+            std::string products;
+            for (const HoldingsRow& row : rows)
+                products += (products.empty() ? "" : ", ") + row.product;
+            return "FillHoldingsList: " + products;
+        });
     }
 
     std::optional<std::string> SelectedRowText() const override { return m_selectedRow; }
@@ -189,8 +191,8 @@ public:
     {
         m_buttons = states;
         const auto flag = [](bool on) { return on ? "on" : "off"; };
-        Record(std::string("UpdateHoldingsButtons: sell ") + flag(states.sell) + ", add shop " +
-               flag(states.addShop) + ", remove shop " + flag(states.removeShop) + ", " + states.mortgageLabel);
+        Record([&] { return std::string("UpdateHoldingsButtons: sell ") + flag(states.sell) + ", add shop " +
+                            flag(states.addShop) + ", remove shop " + flag(states.removeShop) + ", " + states.mortgageLabel; });
     }
 
     // Opens the card the way the card dialogs do: the draw happens as the dialog opens.
@@ -201,16 +203,18 @@ public:
             return {};
         }
         const Card card = showing.draw();
-        Record("ShowCard: " + showing.caption + " / " + showing.header + " / " + card.text);
+        Record([&] { return "ShowCard: " + showing.caption + " / " + showing.header + " / " + card.text; });
         m_windows.push_back({ShownWindow::Kind::Card, card.text, showing.caption, showing.header, false, false, false});
         return card;
     }
 
 private:
-    void Record(std::string call)
+    // Takes the line's maker, so that a view that records no calls does not build their lines.
+    template <typename MakeLine>
+    void Record(MakeLine makeLine)
     {
         if (m_recordCalls)
-            m_calls.push_back(std::move(call));
+            m_calls.push_back(makeLine());
     }
 
     bool HasMarker(std::uint8_t index, const char* what)
