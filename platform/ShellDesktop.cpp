@@ -184,7 +184,10 @@ std::intptr_t MissingProgramResult(const QString& program)
 bool ArgumentsTooLong(const std::vector<std::string>& words)
 {
     const long systemLimit = sysconf(_SC_ARG_MAX);
+    // The program inherits our environment, which counts against the same limit.
     std::size_t total = 0;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        total += std::char_traits<char>::length(*variable) + 1 + sizeof(char*);
     for (const std::string& word : words) {
         if (word.size() + 1 > kMaxArgumentBytes)
             return true;
