@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build build-asan build-fuzz run test test-asan fuzz soak soak-asan bench contact-sheet package package-check clean
+.PHONY: all deps build build-asan build-fuzz run test test-asan fuzz soak soak-asan bench screens contact-sheet package package-check clean
 
 all: build
 
@@ -48,6 +48,15 @@ test-asan: build-asan
 soak: build ; cmake --build $(BUILD) --target soak
 soak-asan: build-asan ; cmake --build $(ASAN_BUILD) --target soak
 bench: build ; cmake --build $(BUILD) --target bench
+
+# The main window in several states of a scripted game and each kind of window it opens, as PNG
+# files and accessibility trees in SCREENS, at scale 1 and 2: two versions of the program show the
+# same when their folders are identical (`diff -r`).
+SCREENS ?= $(BUILD)/screens
+screens: build
+	cmake --build $(BUILD) --target screen_dump
+	ZALVORA_SCREENS=$(abspath $(SCREENS))/scale1 QT_QPA_PLATFORM=offscreen $(BUILD)/bin/screen_dump
+	ZALVORA_SCREENS=$(abspath $(SCREENS))/scale2 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD)/bin/screen_dump
 
 # One PNG of every picture at 1x and enlarged, labelled with its number.
 contact-sheet: build

@@ -1,0 +1,153 @@
+// The screens of a scripted game written out, to compare two versions of the program: a PNG of
+// the main window in several states of the game and of each kind of window it opens, and the
+// accessibility tree of each main-window state as a screen reader reads it. Run on demand with
+// `make screens SCREENS=<folder>`; two folders are identical when the player and the screen
+// reader see the same.
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QAccessibleActionInterface>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+#include <QTextStream>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "MainWindowFixture.h"
+#include "ModalScript.h"
+#include "platform/CommandIds.h"
+#include "platform/Dialog.h"
+
+namespace {
+
+void WriteTree(QTextStream& out, QAccessibleInterface* node, const QPoint& origin, int depth)
+{
+    if (node == nullptr || depth > 12)
+        return;
+    const QRect rect = node->rect().translated(-origin);
+    QStringList actions;
+    if (QAccessibleActionInterface* action = node->actionInterface())
+        actions = action->actionNames();
+    out << QString(depth * 2, QLatin1Char(' ')) << node->role() << " \"" << node->text(QAccessible::Name) << "\" \""
+        << node->text(QAccessible::Description) << "\" " << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x'
+        << rect.height() << (node->state().invisible ? " invisible" : "") << (node->state().focused ? " focused" : "")
+        << (node->state().disabled ? " disabled" : "") << " [" << actions.join(QLatin1Char(',')) << "]\n";
+    for (int i = 0; i < node->childCount(); ++i)
+        WriteTree(out, node->child(i), origin, depth + 1);
+}
+
+class ScreenDump : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        const char* folder = std::getenv("ZALVORA_SCREENS");
+        if (folder == nullptr || *folder == '\0')
+            GTEST_SKIP() << "ZALVORA_SCREENS names the folder the screens go to";
+        m_folder = QString::fromLocal8Bit(folder);
+        ASSERT_TRUE(QDir().mkpath(m_folder));
+    }
+
+    void Grab(QWidget* window, const QString& name)
+    {
+        ASSERT_TRUE(window->grab().toImage().save(m_folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+    // A modal window once it has taken the focus and drawn it, which a grab at once may miss.
+    void GrabModal(QWidget* modal, const QString& name)
+    {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+        QCoreApplication::processEvents();
+        Grab(modal, name);
+    }
+
+    // The main window's pixels and its accessibility tree.
+    void Dump(const QString& name)
+    {
+        QCoreApplication::processEvents();
+        Grab(&m_dialog, name);
+        QFile file(m_folder + QLatin1Char('/') + name + QStringLiteral(".tree"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QTextStream out(&file);
+        WriteTree(out, QAccessible::queryAccessibleInterface(&m_dialog), m_dialog.mapToGlobal(QPoint(0, 0)), 0);
+    }
+
+    // Grabs the modal window that comes up, then gives it the answer.
+    ModalScript::Answer GrabThen(const QString& name, ModalScript::Answer answer)
+    {
+        return [this, name, answer](QWidget* modal) {
+            GrabModal(modal, name);
+            answer(modal);
+        };
+    }
+
+    void Throw(int first, int second, std::vector<ModalScript::Answer> answers = {})
+    {
+        m_runtime.QueueDice(first, second);
+        ModalScript::RunWith(std::move(answers), [this] { ClickButton(1015); });
+    }
+
+    void Act(const std::function<void()>& action, std::vector<ModalScript::Answer> answers = {})
+    {
+        ModalScript::RunWith(std::move(answers), action);
+    }
+
+    // A mouse click in the middle of the first control whose accessible name holds the text,
+    // whatever widget draws it.
+    void ClickWhereTheReaderSays(const QString& text)
+    {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&m_dialog);
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            if (!child->text(QAccessible::Name).contains(text))
+                continue;
+            const QPoint centre = m_dialog.mapFromGlobal(child->rect().center());
+            QWidget* target = m_dialog.childAt(centre);
+            ASSERT_NE(target, nullptr);
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&m_dialog, centre));
+            return;
+        }
+        FAIL() << "nothing is named " << text.toStdString();
+    }
+
+    QString m_folder;
+};
+
+TEST_F(ScreenDump, ScriptedGame)
+{
+    Dump(QStringLiteral("01-start"));
+    Throw(3, 4, {GrabThen(QStringLiteral("02-purchase-box"), ModalScript::Press(QMessageBox::Yes))});
+    Dump(QStringLiteral("03-bought"));
+    Throw(6, 6, {ModalScript::Press(QMessageBox::No)});
+    Throw(4, 4, {ModalScript::Press(QMessageBox::Yes)});
+    ClickHoldingsRow(QStringLiteral("Горячая линия"));
+    Dump(QStringLiteral("04-row-selected"));
+    Act([this] { ClickButton(1025); });
+    Dump(QStringLiteral("05-shop-built"));
+    ClickHoldingsRow(QStringLiteral("Горячая линия"));
+    Act([this] { ClickButton(1024); });
+    Dump(QStringLiteral("06-mortgaged"));
+    Act([this] { ClickWhereTheReaderSays(QStringLiteral("Сервис-центр")); }, {GrabThen(QStringLiteral("07-square-info"), ModalScript::CloseBox())});
+    // Sixty throws of the seeded generator: purchases, cards, rents and a long log.
+    m_runtime.FollowSeed();
+    ModalScript script;
+    int boxes = 0;
+    script.AnswerEvery([this, &boxes](QWidget* modal) {
+        GrabModal(modal, QStringLiteral("08-box-%1").arg(++boxes, 2, 10, QLatin1Char('0')));
+        // Yes to every question, OK to every notice, the card dialogs' own button.
+        QAbstractButton* answer = nullptr;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            answer = box->button(box->button(QMessageBox::Yes) != nullptr ? QMessageBox::Yes : QMessageBox::Ok);
+        else
+            answer = qobject_cast<QAbstractButton*>(static_cast<CDialog*>(modal)->GetDlgItem(platform::kIdOk));
+        ASSERT_NE(answer, nullptr);
+        answer->click();
+    });
+    script.Run([this] {
+        for (int i = 0; i < 60; ++i)
+            ClickButton(1015);
+    });
+    Dump(QStringLiteral("09-sixty-throws-later"));
+}
+
+}  // namespace
