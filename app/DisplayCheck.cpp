@@ -128,13 +128,22 @@ std::optional<std::string> NoDisplay(const CommandLine& line, const Environment&
     return tried;
 }
 
+SystemDisplayProbe::~SystemDisplayProbe()
+{
+    for (xcb_connection_t* connection : m_answered)
+        xcb_disconnect(connection);
+}
+
 bool SystemDisplayProbe::XAnswers(const std::string& display)
 {
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool answered = xcb_connection_has_error(connection) == 0;
-    // A connection that failed is still the library's to free.
-    xcb_disconnect(connection);
-    return answered;
+    if (xcb_connection_has_error(connection) != 0) {
+        // A connection that failed is still the library's to free.
+        xcb_disconnect(connection);
+        return false;
+    }
+    m_answered.push_back(connection);
+    return true;
 }
 
 bool SystemDisplayProbe::WaylandAnswers(const std::string& socketPath)

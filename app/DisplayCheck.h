@@ -9,6 +9,8 @@
 
 #include "CommandLine.h"
 
+struct xcb_connection_t;
+
 namespace app {
 
 // The value of an environment variable, or nothing when it is not set.
@@ -30,11 +32,22 @@ public:
     virtual bool WaylandAnswers(const std::string& socketPath) = 0;
 };
 
-// Connects as the X and Wayland client libraries do.
+// Connects as the X and Wayland client libraries do. An X display that answered keeps the probe's
+// connection until the probe goes: an X server whose last client leaves resets itself, and the
+// application's own connection, opened next, would wait for that (tens of milliseconds on a
+// server the game is alone on).
 class SystemDisplayProbe final : public DisplayProbe {
 public:
+    SystemDisplayProbe() = default;
+    SystemDisplayProbe(const SystemDisplayProbe&) = delete;
+    SystemDisplayProbe& operator=(const SystemDisplayProbe&) = delete;
+    ~SystemDisplayProbe() override;
+
     bool XAnswers(const std::string& display) override;
     bool WaylandAnswers(const std::string& socketPath) override;
+
+private:
+    std::vector<xcb_connection_t*> m_answered;
 };
 
 // When no platform in PlatformOrder can open its display, what was tried, for the one line the

@@ -27,6 +27,7 @@ int main(int argc, char** argv)
     if (line.version)
         return Print(app::VersionText());
     // In English, as the terminal's other messages (Qt's, the shell's) are; the window speaks Russian.
+    // The probe lives as long as the program, holding the display it found open.
     app::SystemDisplayProbe probe;
     if (const std::optional<std::string> tried = app::NoDisplay(line, app::ProcessEnvironment(), probe)) {
         std::fprintf(stderr, "%s: no display could be opened: %s\n", program.c_str(), tried->c_str());

@@ -2,10 +2,17 @@
 // says what was tried, and the probe of a Wayland socket.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,9 +21,12 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/DisplayCheck.h"
+
+extern char** environ;
 
 namespace {
 
@@ -201,6 +211,96 @@ TEST_F(WaylandSocketTest, NoSocketDoesNot)
 {
     EXPECT_FALSE(app::SystemDisplayProbe().WaylandAnswers(m_path));
     EXPECT_FALSE(app::SystemDisplayProbe().WaylandAnswers(m_folder + "/" + std::string(200, 'w')));
+}
+
+// An X server of the test's own, that no other client uses; it tells its display number when it
+// is ready.
+class XServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, ready[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const std::string fd = std::to_string(ready[1]);
+        std::vector<std::string> arguments = {"Xvfb", "-displayfd", fd, "-nolisten", "tcp", "-screen", "0", "64x64x24"};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const int spawned = posix_spawnp(&m_server, "Xvfb", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        ASSERT_EQ(spawned, 0) << "Xvfb cannot be started";
+        std::string number;
+        pollfd readable{ready[0], POLLIN, 0};
+        char buffer[16];
+        while (number.find('\n') == std::string::npos && poll(&readable, 1, 30'000) > 0) {
+            const ssize_t got = read(ready[0], buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            number.append(buffer, static_cast<std::size_t>(got));
+        }
+        close(ready[0]);
+        ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb did not tell its display";
+        m_display = ":" + number.substr(0, number.find('\n'));
+    }
+    void TearDown() override
+    {
+        if (m_server > 0) {
+            kill(m_server, SIGTERM);
+            waitpid(m_server, nullptr, 0);
+        }
+    }
+
+    // Comes as a client, leaves a name in the server's atom table, and goes.
+    void LeaveAMark() const
+    {
+        xcb_connection_t* connection = xcb_connect(m_display.c_str(), nullptr);
+        ASSERT_EQ(xcb_connection_has_error(connection), 0);
+        free(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, kMark.size(), kMark.data()), nullptr));
+        xcb_disconnect(connection);
+    }
+
+    // Whether the server still has the name: a server that reset itself has forgotten it.
+    bool MarkIsThere() const
+    {
+        xcb_connection_t* connection = xcb_connect(m_display.c_str(), nullptr);
+        EXPECT_EQ(xcb_connection_has_error(connection), 0);
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, kMark.size(), kMark.data()), nullptr);
+        const bool there = reply != nullptr && reply->atom != XCB_ATOM_NONE;
+        free(reply);
+        xcb_disconnect(connection);
+        return there;
+    }
+
+    static constexpr std::string_view kMark = "ZALVORA_PROBE_MARK";
+    pid_t m_server = -1;
+    std::string m_display;
+};
+
+TEST_F(XServerTest, AnAnsweringServerIsNotLeftToResetBeforeTheApplicationConnects)
+{
+    app::SystemDisplayProbe probe;
+    ASSERT_TRUE(probe.XAnswers(m_display));
+    // The application's own connection comes and goes while the probe holds its own; the server
+    // notices a client leaving on a later turn, so the check waits a little for it.
+    LeaveAMark();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(MarkIsThere());
+}
+
+TEST_F(XServerTest, ADisplayNobodyServesDoesNotAnswer)
+{
+    app::SystemDisplayProbe probe;
+    EXPECT_TRUE(probe.XAnswers(m_display));
+    TearDown();
+    m_server = -1;
+    EXPECT_FALSE(probe.XAnswers(m_display));
 }
 
 }  // namespace
