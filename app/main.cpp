@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "Zalvora.h"
+#include "platform/FontConfigLoader.h"
 
 namespace {
 
@@ -26,9 +27,11 @@ int main(int argc, char** argv)
         return Print(app::UsageText(program));
     if (line.version)
         return Print(app::VersionText());
-    // In English, as the terminal's other messages (Qt's, the shell's) are; the window speaks Russian.
+    // The fonts are read while the display is looked for and connected to.
+    platform::StartLoadingFontConfig();
     // The probe lives as long as the program, holding the display it found open.
     app::SystemDisplayProbe probe;
+    // In English, as the terminal's other messages (Qt's, the shell's) are; the window speaks Russian.
     if (const std::optional<std::string> tried = app::NoDisplay(line, app::ProcessEnvironment(), probe)) {
         std::fprintf(stderr, "%s: no display could be opened: %s\n", program.c_str(), tried->c_str());
         return 1;

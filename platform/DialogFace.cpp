@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPointer>
 #include <QWidget>
 
@@ -37,6 +39,8 @@ void DrawInFaceOfRatio(QWidget& widget)
     const QString family = DrawnFamily(font.family(), widget.devicePixelRatioF());
     if (family == font.family())
         return;
+    if (family == QString::fromUtf8(kScalableFontFamily))
+        RegisterScalableFace();
     font.setFamily(family);
     // Hinting would fit the outlines to the logical pixel grid, one that the ratio does not paint.
     font.setHintingPreference(family == QString::fromUtf8(kScalableFontFamily) ? QFont::PreferNoHinting
@@ -74,6 +78,15 @@ bool DeviceRatioFollower::eventFilter(QObject* watched, QEvent* event)
 }
 
 }  // namespace
+
+void RegisterScalableFace()
+{
+    static const bool registered = [] {
+        const QString file = QString::fromUtf8(kScalableFontFile);
+        return QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0;
+    }();
+    (void)registered;
+}
 
 QString DrawnFamily(const QString& family, double ratio)
 {

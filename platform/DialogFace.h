@@ -17,6 +17,11 @@ inline constexpr int kDialogFontPointSize = 8;
 inline constexpr const char* kScalableFontFile = "/usr/share/wine/fonts/tahoma.ttf";
 inline constexpr const char* kScalableFontFamily = "Tahoma";
 
+// Registers the scalable face's file once; without the file the face is whatever the system
+// gives for the name. The face is registered when something is first drawn in it, so that a start
+// on a display of ratio 1 never reads its file.
+void RegisterScalableFace();
+
 // The family of the dialog font's face at that device pixel ratio. A font of any other family
 // keeps it.
 QString DrawnFamily(const QString& family, double ratio);

@@ -10,6 +10,7 @@
 
 #include "ClassicStyle.h"
 #include "DialogFace.h"
+#include "FontConfigLoader.h"
 
 namespace platform {
 
@@ -44,9 +45,7 @@ const QColor kGrayText(128, 128, 128);
 
 void LoadDialogFont()
 {
-    // Without its file the scalable face is whatever the system gives for the name.
-    if (QFile::exists(QString::fromUtf8(kScalableFontFile)))
-        QFontDatabase::addApplicationFont(QString::fromUtf8(kScalableFontFile));
+    WaitForFontConfig();
     QString family;
     if (QFile::exists(QString::fromUtf8(kDialogFontFile))) {
         const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(kDialogFontFile));

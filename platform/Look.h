@@ -12,9 +12,9 @@ class QTranslator;
 
 namespace platform {
 
-// Registers "MS Sans Serif" and Tahoma and makes "MS Sans Serif", at 8 points, the
-// application's font; the system's sans-serif at 8 points when the font file is absent. From
-// then on text painted at any other device pixel ratio than 1 is drawn in Tahoma (the system's
+// Registers "MS Sans Serif" and makes it, at 8 points, the application's font; the system's
+// sans-serif at 8 points when the font file is absent. From then on text painted at any other
+// device pixel ratio than 1 is drawn in Tahoma (registered when first drawn; the system's
 // sans-serif without it), while layout still measures "MS Sans Serif".
 void LoadDialogFont();
 

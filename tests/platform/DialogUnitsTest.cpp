@@ -65,6 +65,7 @@ TEST(DialogBaseUnitsTest, TheFaceDrawnAtAHigherScaleGivesTheUnitsOfTheScaleOneFa
     if (!QFile::exists(QString::fromUtf8(platform::kDialogFontFile)))
         GTEST_SKIP() << "the dialog font is not installed";
     // Tahoma's own units are narrower and shorter; the rectangles must not move with the face.
+    platform::RegisterScalableFace();
     const QFont drawn(QString::fromUtf8(platform::kScalableFontFamily), platform::kDialogFontPointSize);
     ASSERT_NE(QFontMetrics(drawn).height(), 13);
     EXPECT_EQ(DialogBaseUnitsOf(drawn), (DialogBaseUnits{6, 13}));
