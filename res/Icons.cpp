@@ -3,14 +3,14 @@
 
 #include <QPixmap>
 
-#include "EmbeddedArt.h"
+#include "PictureImage.h"
 #include "PictureTable.h"
 
 namespace res {
 
 QImage LoadIconImage(int number, int size)
 {
-    return QImage(EmbeddedArtPath(art::IconFile(number, size)));
+    return PictureImage(FindIconPixels(number, size));
 }
 
 QIcon LoadIcon(int number)

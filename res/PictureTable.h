@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "game/Shops.h"
 
@@ -164,19 +163,6 @@ inline constexpr std::array<Rgb, 16> kStandard16Colours{{
     {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
     {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
 }};
-
-// Where the pictures lie among the program's embedded resources, below kResourcePrefix.
-inline constexpr const char* kResourcePrefix = "/zalvora";
-
-inline std::string BitmapFile(int number)
-{
-    return "bitmaps/" + std::to_string(number) + ".png";
-}
-
-inline std::string IconFile(int number, int size)
-{
-    return "icons/" + std::to_string(number) + "-" + std::to_string(size) + ".png";
-}
 
 constexpr const LetteredBitmap* FindLetteredBitmap(int number)
 {

@@ -37,8 +37,27 @@ TEST(BitmapLoading, EveryNumberLoadsAtItsSizeWithoutAnApplicationObject)
         const QImage image = res::LoadBitmap(size.number);
         ASSERT_FALSE(image.isNull()) << size.number;
         EXPECT_EQ(image.size(), QSize(size.width, size.height)) << size.number;
+        // Opaque 32-bit pixels, the format the board, chips and dice have always painted from.
+        EXPECT_EQ(image.format(), QImage::Format_RGB32) << size.number;
         EXPECT_FALSE(image.hasAlphaChannel()) << size.number;
     }
+}
+
+TEST(BitmapLoading, EveryLoadSharesTheCompiledPixelsAndAWriteCopiesThem)
+{
+    // Loading is free: no copy, however often a picture is asked for. A caller that draws into
+    // its image gets a copy of its own, and the next load shows the picture as compiled.
+    const QImage first = res::LoadBitmap(134);
+    const QImage second = res::LoadBitmap(134);
+    EXPECT_EQ(first.constBits(), second.constBits());
+    const QRgb corner = first.pixel(0, 0);
+    const QRgb scribble = corner ^ 0x00FFFFFFu;
+    QImage written = res::LoadBitmap(134);
+    written.setPixel(0, 0, scribble);
+    EXPECT_EQ(written.pixel(0, 0), scribble);
+    EXPECT_NE(written.constBits(), first.constBits());
+    EXPECT_EQ(first.pixel(0, 0), corner);
+    EXPECT_EQ(res::LoadBitmap(134).pixel(0, 0), corner);
 }
 
 TEST(BitmapLoading, ANumberWithoutABitmapGivesANullImage)

@@ -45,6 +45,8 @@ TEST(IconImages, BothSizesOfBothGroupsAndNothingElse)
             const QImage image = res::LoadIconImage(number, size);
             ASSERT_FALSE(image.isNull()) << number << " at " << size;
             EXPECT_EQ(image.size(), QSize(size, size));
+            // Not premultiplied, as the window's icon has always been made from.
+            EXPECT_EQ(image.format(), QImage::Format_ARGB32);
             EXPECT_TRUE(image.hasAlphaChannel());
         }
     }

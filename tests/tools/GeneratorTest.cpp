@@ -1,5 +1,5 @@
-// The art generator: the same source gives the same pictures, byte for byte, and the program
-// embeds exactly what the generator draws.
+// The art generator: the same source gives the same files, byte for byte, a failure fails the
+// build's step, and the program holds exactly the pixels the generator draws.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -8,23 +8,35 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
+#include <utility>
 
+#include "res/PicturePixels.h"
 #include "res/Resources.h"
+#include "tools/artgen/Artwork.h"
 
 namespace {
 
-// Runs the generator into a fresh folder and gives every file it wrote, by relative path.
-std::map<QString, QByteArray> Generate(const QTemporaryDir& folder)
+struct Result {
+    int exitCode = -1;
+    QString errors;
+};
+
+Result RunGenerator(const QStringList& arguments)
 {
     QProcess generator;
-    generator.start(QString::fromUtf8(ZALVORA_ARTGEN), {QStringLiteral("pictures"), folder.path()});
+    generator.start(QString::fromUtf8(ZALVORA_ARTGEN), arguments);
     EXPECT_TRUE(generator.waitForFinished(60000));
     EXPECT_EQ(generator.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+    return {generator.exitCode(), QString::fromUtf8(generator.readAllStandardError())};
+}
 
+// Every file below the folder, by relative path.
+std::map<QString, QByteArray> ReadFiles(const QString& folder)
+{
     std::map<QString, QByteArray> files;
-    const QDir root(folder.path());
-    QDirIterator it(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QFile file(path);
@@ -34,45 +46,80 @@ std::map<QString, QByteArray> Generate(const QTemporaryDir& folder)
     return files;
 }
 
+// A command of the generator, its output named by "%1" in its arguments: a fresh folder.
+struct Command {
+    const char* name;
+    QStringList arguments;
+};
+
 TEST(Generator, TwoRunsWriteTheSameBytes)
 {
-    QTemporaryDir first;
-    QTemporaryDir second;
-    ASSERT_TRUE(first.isValid() && second.isValid());
-    const auto a = Generate(first);
-    const auto b = Generate(second);
-    ASSERT_FALSE(a.empty());
-    ASSERT_EQ(a.size(), b.size());
-    for (const auto& [path, bytes] : a) {
-        ASSERT_TRUE(b.count(path)) << path.toStdString();
-        EXPECT_TRUE(bytes == b.at(path)) << path.toStdString() << " differs between runs";
+    const std::vector<Command> commands{
+        {"pictures", {QStringLiteral("pictures"), QStringLiteral("%1/PicturePixels.cpp")}},
+        {"desktop icons",
+         {QStringLiteral("desktop-icons"), QStringLiteral("%1"), QStringLiteral("16"),
+          QStringLiteral("48"), QStringLiteral("256")}},
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.name);
+        std::vector<std::map<QString, QByteArray>> runs;
+        for (int run = 0; run < 2; ++run) {
+            QTemporaryDir folder;
+            ASSERT_TRUE(folder.isValid());
+            QStringList arguments;
+            for (const QString& argument : command.arguments)
+                arguments << QString(argument).replace(QStringLiteral("%1"), folder.path());
+            const Result result = RunGenerator(arguments);
+            ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
+            runs.push_back(ReadFiles(folder.path()));
+        }
+        ASSERT_FALSE(runs[0].empty());
+        ASSERT_EQ(runs[0].size(), runs[1].size());
+        for (const auto& [path, bytes] : runs[0]) {
+            ASSERT_TRUE(runs[1].count(path)) << path.toStdString();
+            EXPECT_TRUE(bytes == runs[1].at(path)) << path.toStdString() << " differs between runs";
+        }
     }
 }
 
-TEST(Generator, TheProgramEmbedsWhatTheGeneratorDraws)
+TEST(Generator, AFileItCannotWriteFailsTheRun)
 {
+    // The build must stop rather than compile in an old or half-written source.
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    int pictures = 0;
-    for (const auto& [path, bytes] : Generate(folder)) {
-        if (!path.endsWith(QStringLiteral(".png")))
-            continue;
-        const QImage drawn = QImage::fromData(bytes).convertToFormat(QImage::Format_ARGB32);
-        const QString name = QFileInfo(path).completeBaseName();
-        QImage embedded;
-        if (path.startsWith(QStringLiteral("bitmaps/"))) {
-            embedded = res::LoadBitmap(name.toInt());
-        } else {
-            const QStringList parts = name.split(QLatin1Char('-'));
-            ASSERT_EQ(parts.size(), 2) << path.toStdString();
-            embedded = res::LoadIconImage(parts[0].toInt(), parts[1].toInt());
+    QFile blocker(folder.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const Result result = RunGenerator(
+        {QStringLiteral("pictures"), folder.filePath(QStringLiteral("not-a-folder/PicturePixels.cpp"))});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.errors.startsWith(QStringLiteral("zalvora-artgen: "))) << result.errors.toStdString();
+    EXPECT_EQ(ReadFiles(folder.path()).size(), 1u) << "only the blocking file";
+}
+
+TEST(Generator, TheProgramHoldsThePixelsTheGeneratorDraws)
+{
+    std::set<std::pair<int, int>> drawn;  // number, icon size (0 for a bitmap)
+    for (const Artwork& item : DrawAllArtwork()) {
+        SCOPED_TRACE(item.label);
+        drawn.emplace(item.number, item.iconSize);
+        const QImage held =
+            item.iconSize == 0 ? res::LoadBitmap(item.number) : res::LoadIconImage(item.number, item.iconSize);
+        ASSERT_FALSE(held.isNull()) << "not compiled in";
+        ASSERT_EQ(held.size(), QSize(item.canvas.Width(), item.canvas.Height()));
+        // Word for word: an opaque picture's words carry alpha 0xFF, as QImage gives them back.
+        for (int y = 0; y < held.height(); ++y) {
+            for (int x = 0; x < held.width(); ++x)
+                ASSERT_EQ(held.pixel(x, y), item.canvas.At(x, y)) << x << "," << y;
         }
-        ASSERT_FALSE(embedded.isNull()) << path.toStdString() << " is not embedded";
-        EXPECT_EQ(embedded.convertToFormat(QImage::Format_ARGB32), drawn) << path.toStdString();
-        ++pictures;
     }
-    // 38 bitmaps and two images for each of the two icon groups.
-    EXPECT_EQ(pictures, 42);
+    // And the program holds no picture the generator does not draw.
+    std::set<std::pair<int, int>> held;
+    for (const res::PicturePixels& picture : res::EmbeddedBitmaps())
+        held.emplace(picture.number, 0);
+    for (const res::PicturePixels& picture : res::EmbeddedIconImages())
+        held.emplace(picture.number, picture.width);
+    EXPECT_EQ(held, drawn);
 }
 
 }  // namespace

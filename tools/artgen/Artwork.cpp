@@ -15,7 +15,7 @@ namespace {
 // The desktop icons above the icon group's sizes are smoothed from 4 x 4 samples a pixel.
 constexpr int kDesktopSamplesPerAxis = 4;
 
-void CheckColours(const Canvas& canvas, int colours, const std::string& file)
+void CheckColours(const Canvas& canvas, int colours, const std::string& label)
 {
     if (colours != 16)
         return;
@@ -26,23 +26,22 @@ void CheckColours(const Canvas& canvas, int colours, const std::string& file)
             art::kStandard16Colours.begin(), art::kStandard16Colours.end(),
             [pixel](const art::Rgb& colour) { return Opaque(colour) == (pixel | 0xFF000000u); });
         if (!standard)
-            throw std::logic_error(file + " uses a colour outside the standard 16 colours");
+            throw std::logic_error(label + " uses a colour outside the standard 16 colours");
     }
 }
 
 void AddBitmap(std::vector<Artwork>& artwork, int number, int colours, Canvas canvas)
 {
-    const std::string file = art::BitmapFile(number);
-    CheckColours(canvas, colours, file);
-    artwork.push_back({number, file, std::to_string(number), std::move(canvas)});
+    const std::string label = std::to_string(number);
+    CheckColours(canvas, colours, label);
+    artwork.push_back({number, 0, label, std::move(canvas)});
 }
 
 void AddIcon(std::vector<Artwork>& artwork, int number, int size, Canvas canvas)
 {
-    const std::string file = art::IconFile(number, size);
-    CheckColours(canvas, 16, file);
-    artwork.push_back(
-        {number, file, std::to_string(number) + "-" + std::to_string(size), std::move(canvas)});
+    const std::string label = std::to_string(number) + "-" + std::to_string(size);
+    CheckColours(canvas, 16, label);
+    artwork.push_back({number, size, label, std::move(canvas)});
 }
 
 Canvas DrawDollarIconImage(int size)

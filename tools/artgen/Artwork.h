@@ -1,4 +1,4 @@
-// Every picture of the game drawn from the picture table, each with the file it is kept in.
+// Every picture of the game drawn from the picture table.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 
 struct Artwork {
     int number;
-    std::string file;   // below the resource prefix, as "bitmaps/134.png"
+    int iconSize;       // the image's size in its icon group; 0 for a bitmap
     std::string label;  // the number as the contact sheet shows it, as "134" or "128-32"
     Canvas canvas;
 };

@@ -1,6 +1,7 @@
 // A picture being drawn: pixels and the drawing operations.
 #include "Canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -11,6 +12,12 @@ Canvas::Canvas(int width, int height, Pixel fill)
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("a canvas needs a positive size");
     m_pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+}
+
+bool Canvas::IsOpaque() const
+{
+    return std::all_of(m_pixels.begin(), m_pixels.end(),
+                       [](Pixel pixel) { return (pixel >> 24) == 0xFF; });
 }
 
 bool Canvas::Contains(int x, int y) const

@@ -39,6 +39,8 @@ public:
     Canvas Enlarged(int factor) const;
 
     const std::vector<Pixel>& Pixels() const { return m_pixels; }
+    // No pixel is even partly transparent.
+    bool IsOpaque() const;
 
 private:
     int m_width;

@@ -3,16 +3,13 @@
 
 #include <QImage>
 #include <QString>
-#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
 void WritePng(const Canvas& canvas, const std::string& path)
 {
-    const std::vector<Pixel>& pixels = canvas.Pixels();
-    const bool opaque =
-        std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return (pixel >> 24) == 0xFF; });
-    QImage image(canvas.Width(), canvas.Height(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    QImage image(canvas.Width(), canvas.Height(),
+                 canvas.IsOpaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     for (int y = 0; y < canvas.Height(); ++y) {
         for (int x = 0; x < canvas.Width(); ++x)
             image.setPixel(x, y, canvas.At(x, y));
