@@ -1,15 +1,34 @@
-// The start-up benchmark's accessibility bus: the AT-SPI bus of the session bus that the harness
-// runs in, with its registry, and a watch on it that sees each application register.
+// The start-up benchmark's accessibility bus: the AT-SPI bus launcher on the session bus that the
+// harness runs in, with its bus and registry, and a watch on the bus that sees each application
+// register.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ChildProcess.h"
 
-// Starts the session's accessibility bus (its launcher, by D-Bus activation, as a desktop
-// session does) and the registry on it, once; gives the bus's address, or empty with error set.
-// Needs a session bus (DBUS_SESSION_BUS_ADDRESS), as dbus-run-session gives.
-std::string StartAccessibilityBus(std::string& error);
+// The launcher, started at construction as a desktop session starts it, and with it the
+// accessibility bus and its registry; ended, and they with it, at destruction. Needs a session
+// bus without one (DBUS_SESSION_BUS_ADDRESS), as dbus-run-session gives.
+class AccessibilityBus {
+public:
+    AccessibilityBus();
+    ~AccessibilityBus();
+    AccessibilityBus(const AccessibilityBus&) = delete;
+    AccessibilityBus& operator=(const AccessibilityBus&) = delete;
+
+    // Empty once the bus and its registry answer, else why they do not.
+    const std::string& Error() const { return m_error; }
+    const std::string& Address() const { return m_address; }
+
+private:
+    std::string Start();
+
+    std::optional<ChildProcess> m_launcher;
+    std::string m_address;
+    std::string m_error;
+};
 
 // A monitor of the accessibility bus that sees the call by which an application's accessibility
 // bridge registers it with the registry (Embed on the registry's root). It runs from its

@@ -47,16 +47,19 @@ std::vector<char*> Pointers(std::vector<std::string>& strings)
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const ChildEnvironment& environment)
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const ChildEnvironment& environment, Output output)
 {
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0) {
+    int out[2] = {-1, -1};
+    if (output == Output::Pipe && pipe2(out, O_CLOEXEC) != 0) {
         m_error = std::string("no pipe: ") + std::strerror(errno);
         return;
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    if (output == Output::Pipe)
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
 
     std::vector<std::string> arguments = argv;
     std::vector<std::string> entries = EnvironmentFor(environment);
@@ -65,9 +68,11 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const ChildEnvi
     pid_t child = 0;
     const int spawned = posix_spawnp(&child, argv.at(0).c_str(), &actions, nullptr, argvPointers.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
+    if (output == Output::Pipe)
+        close(out[1]);
     if (spawned != 0) {
-        close(out[0]);
+        if (output == Output::Pipe)
+            close(out[0]);
         m_error = "cannot start " + argv.at(0) + ": " + std::strerror(spawned);
         return;
     }

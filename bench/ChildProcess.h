@@ -17,9 +17,13 @@ struct ChildEnvironment {
 
 class ChildProcess {
 public:
-    // Starts argv[0] (a path) with argv; standard error stays the harness's own. Whether it
-    // started, and if not why, says Started() and Error().
-    ChildProcess(const std::vector<std::string>& argv, const ChildEnvironment& environment);
+    // Where the process's standard output goes: to the harness, or nowhere.
+    enum class Output { Pipe, Discard };
+
+    // Starts argv[0] (looked up in PATH unless it holds a slash) with argv; standard error stays
+    // the harness's own. Whether it started, and if not why, say Started() and Error().
+    ChildProcess(const std::vector<std::string>& argv, const ChildEnvironment& environment,
+                 Output output = Output::Pipe);
     // A process still running is killed (SIGKILL) and waited for.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;

@@ -69,7 +69,9 @@ foreach(platform ${platforms})
         set(name "the offscreen platform")
     else()
         set(ENV{QT_QPA_PLATFORM} xcb)
-        set(prefix "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24")
+        # An X server resets when its last client leaves, and the next client waits for it: each
+        # start-up probe, alone on the server, would pay for that, which no desktop makes it do.
+        set(prefix "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24 -noreset")
         set(name "Xvfb")
     endif()
     run("One throw against one full repaint, on ${name}" ${prefix} "${WINDOW}")

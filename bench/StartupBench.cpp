@@ -177,12 +177,12 @@ int main(int argc, char** argv)
     const bool bus = mode == "bus";
     const int runs = argc > 6 ? std::max(1, std::atoi(argv[6])) : 21;
 
-    std::string error;
-    std::string busAddress;
+    // The bus, when there is one, lasts until the end of the run.
+    std::optional<AccessibilityBus> accessibilityBus;
     if (bus) {
-        busAddress = StartAccessibilityBus(error);
-        if (busAddress.empty()) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+        accessibilityBus.emplace();
+        if (!accessibilityBus->Error().empty()) {
+            std::fprintf(stderr, "%s\n", accessibilityBus->Error().c_str());
             return 1;
         }
     }
@@ -200,12 +200,13 @@ int main(int argc, char** argv)
     // registered on it.
     std::optional<RegistrationWatch> watch;
     if (bus) {
-        watch.emplace(busAddress);
+        watch.emplace(accessibilityBus->Address());
         if (!watch->Error().empty()) {
             std::fprintf(stderr, "%s\n", watch->Error().c_str());
             return 1;
         }
     }
+    std::string error;
     std::string size;
     std::vector<const char*> registered;
     for (Subject& subject : subjects) {
