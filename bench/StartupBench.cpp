@@ -1,8 +1,8 @@
 // Start-up to the first painted frame, and peak memory: the game's window against two floors, a
 // bare Qt 6 dialog of the same size and a dialog of text (the same size, what any dialog of text
 // needs, the window's standard controls), each started as a process of its own, many times,
-// taking turns, on the platform the environment gives (QT_QPA_PLATFORM, or a display), with or
-// without an accessibility bus. Writes Markdown tables.
+// taking turns, on the platform the environment gives (QT_QPA_PLATFORM, or a display), whose
+// name, given, chooses the targets, with or without an accessibility bus. Writes Markdown tables.
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -158,10 +158,90 @@ int Usage(const char* program)
 {
     std::fprintf(stderr,
                  "usage: %s <offscreen|xvfb> <plain|bus> <game probe> <bare dialog probe> <text dialog probe> [runs]\n"
-                 "  bus: the probes run with the accessibility bus of the session bus the harness runs in\n"
-                 "       (dbus-run-session -- %s ...), and Qt's accessibility on\n",
+                 "  bus: the harness starts an accessibility bus on the session bus it runs in\n"
+                 "       (dbus-run-session -- %s ...), and the probes run with Qt's accessibility on\n",
                  program, program);
     return 2;
+}
+
+using Subjects = std::array<Subject, 3>;  // the game first, then the bare dialog and the text dialog
+
+// One run of each, so that all start from a warm file cache; the game's gives its window's size,
+// which the floors take. With a watch on the bus, the subjects that registered on it.
+std::optional<std::vector<const char*>> WarmUp(Subjects& subjects, RegistrationWatch* watch,
+                                               const PlatformTargets& platform, std::string& size, std::string& error)
+{
+    std::vector<const char*> registered;
+    for (Subject& subject : subjects) {
+        const std::optional<Sample> warm = RunProbe(subject, error);
+        if (!warm)
+            return std::nullopt;
+        if (&subject == &subjects[0]) {
+            size = warm->size;
+            for (Subject& floor : subjects) {
+                if (&floor != &subjects[0])
+                    floor.environment.add.push_back("ZALVORA_BENCH_SIZE=" + size);
+            }
+        }
+        if (watch != nullptr && watch->Registered(kRegistrationWaitMs)) {
+            registered.push_back(subject.name);
+        } else if (watch != nullptr && platform.accessibilityBridge) {
+            error = std::string("with the accessibility bus on, the ") + subject.name +
+                    " did not register with its registry";
+            return std::nullopt;
+        }
+    }
+    return registered;
+}
+
+// The runs, each round starting with the next subject, so that none always follows the same one.
+bool TakeTurns(Subjects& subjects, int runs, const std::string& size, std::string& error)
+{
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t turn = 0; turn < subjects.size(); ++turn) {
+            Subject& subject = subjects[(static_cast<std::size_t>(run) + turn) % subjects.size()];
+            std::optional<Sample> sample = RunProbe(subject, error);
+            if (!sample)
+                return false;
+            if (sample->size != size) {
+                error = std::string("the ") + subject.name + "'s window is " + sample->size + ", the game's " + size;
+                return false;
+            }
+            subject.samples.push_back(std::move(*sample));
+        }
+    }
+    return true;
+}
+
+void PrintReport(const Subjects& subjects, const PlatformTargets& platform, bool bus,
+                 const std::vector<const char*>& registered, const std::string& size, int runs)
+{
+    std::printf("Start-up on %s, %s, window %s: %d runs of each, taking turns, after one of each to warm up.\n\n",
+                platform.name, bus ? "with the accessibility bus" : "without an accessibility bus", size.c_str(),
+                runs);
+    if (bus && !registered.empty()) {
+        std::printf("Registered on the accessibility bus (its Embed call to the registry seen): ");
+        for (std::size_t i = 0; i < registered.size(); ++i)
+            std::printf("%s%s", i == 0 ? "" : ", ", registered[i]);
+        std::printf(".\n\n");
+    }
+    if (bus && registered.empty())
+        std::printf("No subject registered on the accessibility bus: Qt's platform here has no accessibility "
+                    "bridge, and these runs differ from those without the bus only by the bus running.\n\n");
+    std::printf("| subject | first painted frame, median | quartiles | range | peak memory, median | quartiles "
+                "| range |\n|---|---|---|---|---|---|---|\n");
+    for (const Subject& subject : subjects)
+        PrintSubject(subject);
+    const Subject& game = subjects[0];
+    const Subject& bare = subjects[1];
+    const Subject& text = subjects[2];
+    std::printf("\n| ratio | of the medians | of each round's pair: median (quartiles) | target | |\n"
+                "|---|---|---|---|---|\n");
+    PrintRatio("game / bare dialog, time", Times(game), Times(bare), platform.timeToBare);
+    PrintRatio("game / text dialog, time", Times(game), Times(text), platform.timeToText);
+    PrintRatio("game / text dialog, memory", Memory(game), Memory(text), platform.memoryToText);
+    PrintRatio("game / bare dialog, memory", Memory(game), Memory(bare), platform.memoryToBare);
+    std::printf("\n");
 }
 
 }  // namespace
@@ -177,103 +257,39 @@ int main(int argc, char** argv)
     const bool bus = mode == "bus";
     const int runs = argc > 6 ? std::max(1, std::atoi(argv[6])) : 21;
 
-    // The bus, when there is one, lasts until the end of the run.
+    // The bus, when there is one, lasts until the end of the run; the watch on it, only while
+    // the subjects warm up.
     std::optional<AccessibilityBus> accessibilityBus;
+    std::optional<RegistrationWatch> watch;
     if (bus) {
         accessibilityBus.emplace();
         if (!accessibilityBus->Error().empty()) {
             std::fprintf(stderr, "%s\n", accessibilityBus->Error().c_str());
             return 1;
         }
-    }
-    const ChildEnvironment modeEnvironment = bus ? ChildEnvironment{{kAccessibilityOn}, {}}
-                                                 : ChildEnvironment{{}, kBusVariables};
-    std::array<Subject, 3> subjects = {{
-        {"game window", argv[3], modeEnvironment, {}},
-        {"bare Qt dialog", argv[4], modeEnvironment, {}},
-        {"text dialog", argv[5], modeEnvironment, {}},
-    }};
-    Subject& game = subjects[0];
-
-    // One run of each first, so that all start from a warm file cache; the game's gives its
-    // window's size, which the floors take. With the bus, these runs show whether each subject
-    // registered on it.
-    std::optional<RegistrationWatch> watch;
-    if (bus) {
         watch.emplace(accessibilityBus->Address());
         if (!watch->Error().empty()) {
             std::fprintf(stderr, "%s\n", watch->Error().c_str());
             return 1;
         }
     }
+    const ChildEnvironment modeEnvironment = bus ? ChildEnvironment{{kAccessibilityOn}, {}}
+                                                 : ChildEnvironment{{}, kBusVariables};
+    Subjects subjects = {{
+        {"game window", argv[3], modeEnvironment, {}},
+        {"bare Qt dialog", argv[4], modeEnvironment, {}},
+        {"text dialog", argv[5], modeEnvironment, {}},
+    }};
+
     std::string error;
     std::string size;
-    std::vector<const char*> registered;
-    for (Subject& subject : subjects) {
-        const std::optional<Sample> warm = RunProbe(subject, error);
-        if (!warm) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 1;
-        }
-        if (&subject == &game) {
-            size = warm->size;
-            for (Subject& floor : subjects) {
-                if (&floor != &game)
-                    floor.environment.add.push_back("ZALVORA_BENCH_SIZE=" + size);
-            }
-        }
-        if (watch && watch->Registered(kRegistrationWaitMs)) {
-            registered.push_back(subject.name);
-        } else if (watch && platform->accessibilityBridge) {
-            std::fprintf(stderr, "with the accessibility bus on, the %s did not register with its registry\n",
-                         subject.name);
-            return 1;
-        }
-    }
+    const std::optional<std::vector<const char*>> registered =
+        WarmUp(subjects, watch ? &*watch : nullptr, *platform, size, error);
     watch.reset();
-
-    // Each round starts with the next subject, so that none always follows the same one.
-    for (int run = 0; run < runs; ++run) {
-        for (std::size_t turn = 0; turn < subjects.size(); ++turn) {
-            Subject& subject = subjects[(static_cast<std::size_t>(run) + turn) % subjects.size()];
-            std::optional<Sample> sample = RunProbe(subject, error);
-            if (!sample) {
-                std::fprintf(stderr, "%s\n", error.c_str());
-                return 1;
-            }
-            if (sample->size != size) {
-                std::fprintf(stderr, "the %s's window is %s, the game's %s\n", subject.name, sample->size.c_str(),
-                             size.c_str());
-                return 1;
-            }
-            subject.samples.push_back(std::move(*sample));
-        }
+    if (!registered || !TakeTurns(subjects, runs, size, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
     }
-
-    std::printf("Start-up on %s, %s, window %s: %d runs of each, taking turns, after one of each to warm up.\n\n",
-                platform->name, bus ? "with the accessibility bus" : "without an accessibility bus", size.c_str(),
-                runs);
-    if (bus && !registered.empty()) {
-        std::printf("Registered on the accessibility bus (its Embed call to the registry seen): ");
-        for (std::size_t i = 0; i < registered.size(); ++i)
-            std::printf("%s%s", i == 0 ? "" : ", ", registered[i]);
-        std::printf(".\n\n");
-    }
-    if (bus && registered.empty())
-        std::printf("No subject registered on the accessibility bus: Qt's platform here has no accessibility "
-                    "bridge, and these runs differ from those without the bus only by the bus running.\n\n");
-    std::printf("| subject | first painted frame, median | quartiles | range | peak memory, median | quartiles "
-                "| range |\n|---|---|---|---|---|---|---|\n");
-    for (const Subject& subject : subjects)
-        PrintSubject(subject);
-    const Subject& bare = subjects[1];
-    const Subject& text = subjects[2];
-    std::printf("\n| ratio | of the medians | of each round's pair: median (quartiles) | target | |\n"
-                "|---|---|---|---|---|\n");
-    PrintRatio("game / bare dialog, time", Times(game), Times(bare), platform->timeToBare);
-    PrintRatio("game / text dialog, time", Times(game), Times(text), platform->timeToText);
-    PrintRatio("game / text dialog, memory", Memory(game), Memory(text), platform->memoryToText);
-    PrintRatio("game / bare dialog, memory", Memory(game), Memory(bare), platform->memoryToBare);
-    std::printf("\n");
+    PrintReport(subjects, *platform, bus, *registered, size, runs);
     return 0;
 }
