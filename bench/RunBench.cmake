@@ -1,6 +1,6 @@
 # `make bench`: every benchmark, each against its baseline of the same run, on the offscreen
-# platform and, when xvfb-run is there, on an X server (Xvfb). The report goes to the terminal
-# and to OUT.
+# platform and, when xvfb-run is there, on an X server (Xvfb), the start-up also on an X server
+# that does not reset between programs. The report goes to the terminal and to OUT.
 # Start-up runs on each platform twice: without an accessibility bus, and with one (a session bus
 # of its own, by dbus-run-session, on which the harness starts the accessibility bus). Both run in
 # a private runtime folder, where the buses put their sockets, with nothing of the caller's buses.
@@ -19,7 +19,7 @@ find_program(XVFB_RUN xvfb-run)
 find_program(DBUS_RUN_SESSION dbus-run-session)
 set(platforms offscreen)
 if(XVFB_RUN)
-    list(APPEND platforms xvfb)
+    list(APPEND platforms xvfb xvfb-desktop)
 endif()
 
 # The start-up runs' runtime folder, removed at the end, failed or not.
@@ -67,16 +67,28 @@ foreach(platform ${platforms})
         set(ENV{QT_QPA_PLATFORM} offscreen)
         set(prefix "")
         set(name "the offscreen platform")
+    elseif(platform STREQUAL xvfb)
+        set(ENV{QT_QPA_PLATFORM} xcb)
+        # Each probe alone on a server of its own making: when its last client leaves, an X server
+        # resets itself, and the next probe's connection waits for that, as it does for any
+        # program started alone on a fresh display. The start-up figures are set against this.
+        set(prefix "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24")
+        set(name "Xvfb")
     else()
         set(ENV{QT_QPA_PLATFORM} xcb)
-        # An X server resets when its last client leaves, and the next client waits for it: each
-        # start-up probe, alone on the server, would pay for that, which no desktop makes it do.
+        # As on a desktop, where other clients (the window manager, a panel) keep the server from
+        # resetting between two programs: no probe waits for a reset.
         set(prefix "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24 -noreset")
-        set(name "Xvfb")
+        set(name "Xvfb that does not reset (as on a desktop)")
     endif()
-    run("One throw against one full repaint, on ${name}" ${prefix} "${WINDOW}")
+    # The throw is one process, which no reset concerns.
+    if(NOT platform STREQUAL xvfb-desktop)
+        run("One throw against one full repaint, on ${name}" ${prefix} "${WINDOW}")
+    endif()
+    # The harness knows the platforms by their targets: both X runs are "xvfb" to it.
+    string(REGEX REPLACE "-desktop$" "" targets ${platform})
     foreach(mode plain bus)
-        run_startup(${platform} "${name}" ${mode} ${prefix})
+        run_startup(${targets} "${name}" ${mode} ${prefix})
     endforeach()
 endforeach()
 file(REMOVE_RECURSE "${runtime_dir}")
