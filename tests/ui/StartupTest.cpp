@@ -109,11 +109,11 @@ TEST_F(StartupTest, EveryPictureAndListIsNamedForAssistiveTechnology)
     EXPECT_FALSE(Log()->accessibleName().isEmpty());
     EXPECT_FALSE(Holdings()->accessibleName().isEmpty());
     for (int i = 0; i < kSquareCount; ++i)
-        EXPECT_FALSE(Square(i)->accessibleName().isEmpty()) << i;
-    EXPECT_FALSE(Chip(1, 0)->accessibleName().isEmpty());
-    EXPECT_FALSE(Marker(1)->accessibleName().isEmpty());
+        EXPECT_FALSE(Square(i)->AccessibleName().isEmpty()) << i;
+    EXPECT_FALSE(Chip(1, 0)->AccessibleName().isEmpty());
+    EXPECT_FALSE(Marker(1)->AccessibleName().isEmpty());
     // An ownable square names its product once the table is filled.
-    EXPECT_TRUE(Square(39)->accessibleName().contains(QStringLiteral("Xeon")));
+    EXPECT_TRUE(Square(39)->AccessibleName().contains(QStringLiteral("Xeon")));
 }
 
 }  // namespace

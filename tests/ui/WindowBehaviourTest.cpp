@@ -45,7 +45,7 @@ protected:
         return ModalScript::RunWith(std::move(answers), action);
     }
 
-    void ClickSquare(int index) { QTest::mouseClick(Square(index), Qt::LeftButton, {}, QPoint(15, 15)); }
+    void ClickSquare(int index) { ClickAt(Square(index), QPoint(15, 15)); }
 };
 
 TEST_F(WindowBehaviourTest, AClickOnAnOwnableSquareShowsItsInformation)
