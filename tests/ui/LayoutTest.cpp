@@ -103,6 +103,17 @@ TEST_F(LayoutTest, OwnableSquaresHaveAMarkerOnTheirInnerEdge)
     EXPECT_EQ(Marker(31)->Rect(), QRect(103, 352, 11, 11));
 }
 
+TEST_F(LayoutTest, TheBoardIsOneSurfaceBeneathTheControlsInTheRing)
+{
+    EXPECT_EQ(Board()->geometry(), QRect(3, 3, 470, 470));
+    // First of the window's children, so beneath every control of the template.
+    EXPECT_EQ(m_dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).first(), Board());
+    for (int id : {1022, 1023, 1024, 1025, 1026}) {
+        QWidget* atCentre = m_dialog.childAt(Control(id)->geometry().center());
+        EXPECT_TRUE(atCentre == Control(id) || Control(id)->isAncestorOf(atCentre)) << id;
+    }
+}
+
 TEST_F(LayoutTest, TheHoldingsPanelAndTheRightPanelCoverNoSquare)
 {
     const QRect interior(103, 103, 270, 270);
