@@ -5,7 +5,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <ranges>
 
 #include "AccessiblePictures.h"
 #include "WindowlessPicture.h"
@@ -42,8 +41,9 @@ CWindowlessPicture* NotifyPictureIn(CWindowlessPicture* picture, QPoint point)
 {
     if (!picture->IsVisible() || !picture->HasNotify() || !picture->ClipRect().contains(point))
         return nullptr;
-    for (CWindowlessPicture* child : std::views::reverse(picture->Children())) {
-        if (CWindowlessPicture* hit = NotifyPictureIn(child, point))
+    const auto& children = picture->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (CWindowlessPicture* hit = NotifyPictureIn(*child, point))
             return hit;
     }
     return picture;
@@ -71,8 +71,8 @@ const std::vector<CWindowlessPicture*>& CPictureSurface::Pictures() const
 
 CWindowlessPicture* CPictureSurface::NotifyPictureAt(QPoint windowPoint) const
 {
-    for (CWindowlessPicture* picture : std::views::reverse(m_pictures)) {
-        if (CWindowlessPicture* hit = NotifyPictureIn(picture, windowPoint))
+    for (auto picture = m_pictures.rbegin(); picture != m_pictures.rend(); ++picture) {
+        if (CWindowlessPicture* hit = NotifyPictureIn(*picture, windowPoint))
             return hit;
     }
     return nullptr;

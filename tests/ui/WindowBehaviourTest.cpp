@@ -9,6 +9,7 @@
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
 #include "QtPrinting.h"
+#include "board/CChip.h"
 #include "board/CFieldItem.h"
 #include "platform/MainWindow.h"
 #include "platform/SystemMenu.h"
