@@ -33,7 +33,6 @@ void CZalvoraDlg::CreateSquares()
         m_squares[i] = square;
         square->SetRect(SquareRect(i));
         square->SetBitmap(SquareImage(i));
-        square->SetVisible(true);
         platform::ConnectUnblocked(square, &CFieldItem::infoRequested, this, &CZalvoraDlg::OnSquareInfo);
     }
 }

@@ -12,7 +12,6 @@
 #include "board/CChip.h"
 #include "platform/MessageBox.h"
 #include "platform/StaticPicture.h"
-#include "platform/WindowlessPicture.h"
 #include "platform/WindowProperties.h"
 #include "res/Resources.h"
 
