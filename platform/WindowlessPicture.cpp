@@ -78,9 +78,9 @@ void CWindowlessPicture::SetVisible(bool visible)
         return;
     m_visible = visible;
     Repaint();
-    // A window tells assistive technology when it comes on the screen or leaves it, which a
-    // child of a hidden parent does not.
-    if (ParentsShown())
+    // A window tells assistive technology when it comes on the screen, which a child of a hidden
+    // parent does not, and when it is hidden once it exists, inside a hidden parent too.
+    if (visible ? ParentsShown() : m_surface->testAttribute(Qt::WA_WState_Created))
         SendAccessibleEvent(visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }
 
