@@ -7,14 +7,14 @@
 #include "game/Format.h"
 
 CChip::CChip(CFieldItem* square, int player, std::uint8_t index)
-    : CStaticPicture(square)
+    : CWindowlessPicture(square)
     , m_id(kChipIdBase + index)
     , m_player(player)
 {
     // No notify style: the chip takes no mouse input, so a click on it is the square's.
     SetNotify(false);
     setObjectName(QString::fromStdString(Format("chip%d_%d", player, index)));
-    setAccessibleName(ChipAccessibleName(player));
+    SetAccessibleName(ChipAccessibleName(player));
 }
 
 std::int32_t CChip::Id() const

@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-#include "platform/StaticPicture.h"
+#include "platform/WindowlessPicture.h"
 
 class CFieldItem;
 
 // One chip per player and square, a child of the square; the dialog places it, gives it its
 // picture and shows only the one where the player stands. Without the notify style a click on it
 // reaches the square beneath. Both players' chips on a square share the id 77700 + index.
-class CChip : public CStaticPicture {
+class CChip : public CWindowlessPicture {
     Q_OBJECT
 
 public:

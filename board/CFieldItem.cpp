@@ -7,14 +7,12 @@
 #include "game/Squares.h"
 #include "res/Resources.h"
 
-CFieldItem::CFieldItem(QWidget* parent, const FieldItem& record, std::uint8_t index)
-    : CStaticPicture(parent)
+CFieldItem::CFieldItem(CPictureSurface* board, const FieldItem& record, std::uint8_t index)
+    : CWindowlessPicture(board)
     , m_record(record)
     , m_id(kSquareIdBase + index)
 {
     SetNotify(true);
-    // The window text, the square's index, is never shown: the control shows its picture.
-    setText(QString::fromStdString(Format("%d", index)));
     setObjectName(QString::fromStdString(Format("square%d", index)));
     RefreshAccessibleName();
     ConnectMessages();
@@ -22,7 +20,7 @@ CFieldItem::CFieldItem(QWidget* parent, const FieldItem& record, std::uint8_t in
 
 void CFieldItem::ConnectMessages()
 {
-    connect(this, &CStaticPicture::clicked, this, &CFieldItem::OnSquareClicked);
+    connect(this, &CWindowlessPicture::clicked, this, &CFieldItem::OnSquareClicked);
 }
 
 const FieldItem& CFieldItem::Record() const
@@ -53,6 +51,6 @@ void CFieldItem::RefreshAccessibleName()
 {
     const std::uint8_t index = IndexFromId(m_id);
     const QString word = res::BitmapWord(SquareBitmapNumber(index));
-    setAccessibleName(IsPurchasable(index) ? SquareAccessibleName(word, m_record.m_productName)
+    SetAccessibleName(IsPurchasable(index) ? SquareAccessibleName(word, m_record.m_productName)
                                            : word);
 }

@@ -4,15 +4,18 @@
 #include <cstdint>
 
 #include "game/FieldItem.h"
-#include "platform/StaticPicture.h"
+#include "platform/WindowlessPicture.h"
 
-// A notify picture static with the id 66600 + index. The dialog creates one per square, places it
-// and gives it its picture; the game data stays in the square's FieldItem record.
-class CFieldItem : public CStaticPicture {
+class CPictureSurface;
+
+// A notify picture static with the id 66600 + index, windowless on the board's picture surface.
+// The dialog creates one per square, places it and gives it its picture; the game data stays in
+// the square's FieldItem record.
+class CFieldItem : public CWindowlessPicture {
     Q_OBJECT
 
 public:
-    CFieldItem(QWidget* parent, const FieldItem& record, std::uint8_t index);
+    CFieldItem(CPictureSurface* board, const FieldItem& record, std::uint8_t index);
 
     const FieldItem& Record() const;
     std::uint32_t Id() const;

@@ -15,6 +15,7 @@
 #include "DialogUnits.h"
 #include "MainWindow.h"
 #include "ModalGate.h"
+#include "PictureSurface.h"
 #include "SystemMenu.h"
 #include "WindowProperties.h"
 #include "res/DialogTemplate.h"
@@ -175,11 +176,20 @@ void CDialog::keyPressEvent(QKeyEvent* event)
     OnOK();
 }
 
+bool CDialog::IsGround(QPoint point) const
+{
+    // A picture surface is ground wherever no notify picture takes the mouse, as the statics it
+    // draws let the mouse through.
+    QWidget* child = childAt(point);
+    if (auto* surface = qobject_cast<CPictureSurface*>(child))
+        return surface->NotifyPictureAt(surface->parentWidget()->mapFrom(this, point)) == nullptr;
+    return child == nullptr;
+}
+
 void CDialog::contextMenuEvent(QContextMenuEvent* event)
 {
     // A right-click on the dialog's own ground, not on one of its controls.
-    if (m_systemMenu != nullptr && event->reason() == QContextMenuEvent::Mouse &&
-        childAt(event->pos()) == nullptr) {
+    if (m_systemMenu != nullptr && event->reason() == QContextMenuEvent::Mouse && IsGround(event->pos())) {
         ShowSystemMenu(event->globalPos());
         return;
     }

@@ -65,6 +65,8 @@ private:
     void OnContextMenuKey();
     void UpdateDefaultButton();
     void ShowSystemMenu(const QPoint& globalPos);
+    // Whether the point of the client area is the dialog's own ground, with no control there.
+    bool IsGround(QPoint point) const;
     void FocusFirstTabStop();
     void RouteStandardCommands();
 

@@ -17,6 +17,7 @@
 #include "game/Texts.h"
 #include "platform/DataExchange.h"
 #include "platform/ModalGate.h"
+#include "platform/PictureSurface.h"
 #include "platform/StaticPicture.h"
 #include "platform/SystemMenu.h"
 #include "platform/WindowProperties.h"
@@ -61,6 +62,9 @@ CZalvoraDlg::CZalvoraDlg(Runtime& runtime, QWidget* parent)
     , m_hIcon(res::LoadIcon(art::kAppIcon))
     , m_game(*this, runtime)
 {
+    // Made before the template's controls, the board's surface lies beneath them all, and the
+    // window reads its pictures to assistive technology from the first question on.
+    m_board = new CPictureSurface(this);
 }
 
 CZalvoraDlg::~CZalvoraDlg() = default;

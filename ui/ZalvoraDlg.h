@@ -14,7 +14,9 @@
 class CChip;
 class CSystemMenu;
 class CFieldItem;
+class CPictureSurface;
 class CStaticPicture;
+class CWindowlessPicture;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -99,12 +101,13 @@ private:
 
     QIcon m_hIcon;
 
-    // The board: children of the window (the chips of their squares), created at start-up and
-    // destroyed with the window.
+    // The board: windowless pictures of one surface beneath the other controls (the chips
+    // children of their squares), created at start-up and destroyed with the window.
+    CPictureSurface* m_board = nullptr;
     std::array<CFieldItem*, kSquareCount> m_squares{};
     std::array<CChip*, kSquareCount> m_chips1{};
     std::array<CChip*, kSquareCount> m_chips2{};
-    std::array<CStaticPicture*, kSquareCount> m_shopMarkers{};
+    std::array<CWindowlessPicture*, kSquareCount> m_shopMarkers{};
 
     // The rules and both players' state.
     Game m_game;

@@ -1,5 +1,5 @@
-// CZalvoraDlg: creating the board's controls: the squares, both players' chips and the shop
-// markers.
+// CZalvoraDlg: creating the board's windowless controls: the squares, both players' chips and
+// the shop markers.
 #include "ZalvoraDlg.h"
 
 #include "board/AccessibleNames.h"
@@ -9,10 +9,8 @@
 #include "game/Format.h"
 #include "game/Shops.h"
 #include "platform/ModalGate.h"
-#include "platform/StaticPicture.h"
+#include "platform/PictureSurface.h"
 #include "platform/WindowFrame.h"
-#include "platform/WindowProperties.h"
-#include "res/DialogTemplate.h"
 #include "res/PictureTable.h"
 #include "res/Resources.h"
 
@@ -29,12 +27,12 @@ struct ChipKind {
 
 void CZalvoraDlg::CreateSquares()
 {
+    platform::MoveWindow(m_board, QRect(3, 3, W, H));
     for (std::uint8_t i = 0; i < kSquareCount; ++i) {
-        auto* square = new CFieldItem(this, m_game.Square(i), i);
+        auto* square = new CFieldItem(m_board, m_game.Square(i), i);
         m_squares[i] = square;
-        platform::MoveWindow(square, SquareRect(i));
+        square->SetRect(SquareRect(i));
         square->SetBitmap(SquareImage(i));
-        square->show();
         platform::ConnectUnblocked(square, &CFieldItem::infoRequested, this, &CZalvoraDlg::OnSquareInfo);
     }
 }
@@ -56,11 +54,11 @@ void CZalvoraDlg::CreateChips(int player)
         CFieldItem* square = m_squares[i];
         auto* chip = new CChip(square, player, i);
         chips[i] = chip;
-        platform::MoveWindow(chip, ChipRect(square->size(), i, player));
+        chip->SetRect(ChipRect(square->Rect().size(), i, player));
         chip->SetBitmap(res::LoadBitmap(kind.bitmap));
-        chip->hide();
+        chip->SetVisible(false);
     }
-    chips[0]->show();
+    chips[0]->SetVisible(true);
 }
 
 void CZalvoraDlg::CreateShopMarkers()
@@ -69,14 +67,12 @@ void CZalvoraDlg::CreateShopMarkers()
     for (std::uint8_t i = 0; i < kSquareCount; ++i) {
         if (!IsPurchasable(i))
             continue;
-        auto* picture = new CStaticPicture(this);
+        auto* picture = new CWindowlessPicture(m_board);
         picture->setObjectName(QString::fromStdString(Format("marker%d", i)));
-        platform::SetDlgCtrlID(picture, kStaticId);
-        platform::SetWindowStyle(picture, style::SS_BITMAP | style::SS_CENTERIMAGE);
-        platform::MoveWindow(picture, ShopMarkerRect(i));
+        picture->SetRect(ShopMarkerRect(i));
         picture->SetBitmap(marker);
-        picture->setAccessibleName(ShopMarkerAccessibleName(kNoShopsMarker));
-        picture->hide();
+        picture->SetAccessibleName(ShopMarkerAccessibleName(kNoShopsMarker));
+        picture->SetVisible(false);
         m_shopMarkers[i] = picture;
     }
 }

@@ -77,21 +77,21 @@ void CZalvoraDlg::ShowDice(std::uint8_t first, std::uint8_t second)
 
 void CZalvoraDlg::MoveChip(std::uint8_t from, std::uint8_t to)
 {
-    m_chips1[from]->hide();
-    m_chips1[to]->show();
+    m_chips1[from]->SetVisible(false);
+    m_chips1[to]->SetVisible(true);
 }
 
 void CZalvoraDlg::UpdateShopMarker(std::uint8_t index, int bitmap)
 {
-    CStaticPicture* marker = m_shopMarkers[index];
+    CWindowlessPicture* marker = m_shopMarkers[index];
     marker->SetBitmap(res::LoadBitmap(bitmap));
-    marker->setAccessibleName(ShopMarkerAccessibleName(bitmap));
-    marker->show();
+    marker->SetAccessibleName(ShopMarkerAccessibleName(bitmap));
+    marker->SetVisible(true);
 }
 
 void CZalvoraDlg::HideShopMarker(std::uint8_t index)
 {
-    m_shopMarkers[index]->hide();
+    m_shopMarkers[index]->SetVisible(false);
 }
 
 void CZalvoraDlg::FillHoldingsList(const std::vector<HoldingsRow>& rows)

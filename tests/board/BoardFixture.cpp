@@ -1,4 +1,4 @@
-// A board of 40 square controls placed as the main window places them, for the control tests.
+// A board of 40 square controls on a picture surface, placed as the main window places them.
 #include "BoardFixture.h"
 
 #include <QTest>
@@ -9,12 +9,14 @@ namespace testpictures {
 
 Board::Board()
     : m_window(QSize(476, 476))
+    , m_surface(new CPictureSurface(&m_window))
 {
+    m_surface->setGeometry(m_window.rect());
+    m_surface->show();
     for (int i = 0; i < 40; ++i) {
         const auto index = static_cast<std::uint8_t>(i);
-        auto* square = new CFieldItem(&m_window, m_records[static_cast<std::size_t>(i)], index);
-        square->setGeometry(SquareRect(index));
-        square->show();
+        auto* square = new CFieldItem(m_surface, m_records[static_cast<std::size_t>(i)], index);
+        square->SetRect(SquareRect(index));
         m_squares[static_cast<std::size_t>(i)] = square;
     }
 }

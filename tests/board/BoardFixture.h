@@ -1,4 +1,4 @@
-// A board of 40 square controls placed as the main window places them, for the control tests.
+// A board of 40 square controls on a picture surface, placed as the main window places them.
 #pragma once
 
 #include <array>
@@ -6,16 +6,18 @@
 #include "TestPictures.h"
 #include "board/CFieldItem.h"
 #include "game/FieldItem.h"
+#include "platform/PictureSurface.h"
 
 namespace testpictures {
 
-// The 40 squares on a ground window, each over its own record and owned by the window.
+// The 40 squares on a surface covering a ground window, each over its own record.
 class Board {
 public:
     Board();
 
     CFieldItem& Square(int index) { return *m_squares[static_cast<std::size_t>(index)]; }
     FieldItem& Record(int index) { return m_records[static_cast<std::size_t>(index)]; }
+    CPictureSurface& Surface() { return *m_surface; }
 
     // A left click at a point of the window, routed by Qt to whatever lies there.
     void ClickAt(QPoint windowPoint);
@@ -23,6 +25,7 @@ public:
 private:
     std::array<FieldItem, 40> m_records{};
     GroundWindow m_window;
+    CPictureSurface* m_surface;
     std::array<CFieldItem*, 40> m_squares{};
 };
 

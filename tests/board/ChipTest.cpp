@@ -16,7 +16,8 @@ TEST(ChipIdentity, IsAChildOfItsSquareNamedForItsPlayer)
     for (int player = 1; player <= 2; ++player) {
         SCOPED_TRACE(player);
         auto* chip = new CChip(&board.Square(25), player, 25);
-        EXPECT_EQ(chip->parentWidget(), &board.Square(25));
+        EXPECT_EQ(chip->ParentPicture(), &board.Square(25));
+        EXPECT_EQ(chip->parent(), &board.Square(25));
         // Both players' chips on a square share the square's chip id.
         EXPECT_EQ(chip->Id(), 77725);
         EXPECT_EQ(chip->Player(), player);
@@ -46,19 +47,20 @@ TEST(ChipClick, ReachesTheSquareBeneath)
         for (int player = 1; player <= 2; ++player) {
             SCOPED_TRACE(testing::Message() << "square " << c.index << ", player " << player);
             auto* chip = new CChip(&square, player, index);
-            chip->setGeometry(ChipRect(square.size(), index, player));
+            chip->SetRect(ChipRect(square.Rect().size(), index, player));
             QImage picture(20, 20, QImage::Format_RGB32);
             picture.fill(Qt::red);
             chip->SetBitmap(picture);
-            chip->show();
-            QSignalSpy clicked(&square, &CStaticPicture::clicked);
+            QSignalSpy clicked(&square, &CWindowlessPicture::clicked);
+            QSignalSpy chipClicked(chip, &CWindowlessPicture::clicked);
             QSignalSpy requested(&square, &CFieldItem::infoRequested);
 
-            board.ClickAt(square.geometry().topLeft() + chip->geometry().center());
+            board.ClickAt(square.Rect().topLeft() + chip->Rect().center());
 
             EXPECT_EQ(clicked.count(), 1);
+            EXPECT_EQ(chipClicked.count(), 0);
             EXPECT_EQ(requested.count(), c.ownable ? 1 : 0);
-            chip->hide();
+            chip->SetVisible(false);
         }
     }
 }

@@ -15,9 +15,9 @@ namespace {
 // The ten squares whose click shows nothing: the corners, taxes, luck and lottery.
 const std::set<int> kWithoutInfo{0, 3, 10, 13, 17, 20, 22, 30, 33, 37};
 
-QString AccessibleNameOf(QWidget& widget)
+QString AccessibleNameOf(QObject& picture)
 {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&picture);
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
@@ -31,7 +31,6 @@ TEST(FieldItemIdentity, CarriesItsIndexInAnIdWiderThanSixteenBits)
         EXPECT_GT(square.Id(), 0xFFFFu);
         EXPECT_EQ(CFieldItem::IndexFromId(square.Id()), i);
         EXPECT_EQ(&square.Record(), &board.Record(i));
-        EXPECT_EQ(square.text(), QString::number(i));
         EXPECT_EQ(square.objectName(), QStringLiteral("square%1").arg(i));
     }
 }

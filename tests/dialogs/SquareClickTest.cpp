@@ -12,6 +12,8 @@
 #include "CloseWay.h"
 #include "ModalScript.h"
 #include "ScriptedRuntime.h"
+#include "platform/PictureSurface.h"
+#include "platform/WindowlessPicture.h"
 #include "res/templates/DialogIds.h"
 #include "ui/CompInfo.h"
 #include "ui/ZalvoraDlg.h"
@@ -27,11 +29,21 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window));
     }
 
-    QWidget* Square(int index) { return m_window.findChild<QWidget*>(QStringLiteral("square%1").arg(index)); }
+    CWindowlessPicture* Square(int index)
+    {
+        return m_window.findChild<CWindowlessPicture*>(QStringLiteral("square%1").arg(index));
+    }
 
-    // Clicks the middle of a widget and gives the product shown by the information box that
+    // A press of the mouse in the middle of a picture, on the surface that draws the board.
+    static void ClickMiddle(const CWindowlessPicture* picture)
+    {
+        CPictureSurface* board = picture->Surface();
+        QTest::mouseClick(board, Qt::LeftButton, {}, picture->WindowRect().center() - board->pos());
+    }
+
+    // Clicks the middle of a picture and gives the product shown by the information box that
     // opens, or nothing when another window or none opens.
-    std::optional<QString> ProductShownOnClick(QWidget* target)
+    std::optional<QString> ProductShownOnClick(const CWindowlessPicture* target)
     {
         std::optional<QString> product;
         ModalScript script;
@@ -42,7 +54,7 @@ protected:
             }
             CloseBy(CloseWay::Escape)(modal);
         });
-        script.Run([target] { QTest::mouseClick(target, Qt::LeftButton); });
+        script.Run([target] { ClickMiddle(target); });
         return product;
     }
 
@@ -54,10 +66,10 @@ TEST_F(SquareClickTest, SquaresWithoutInformationOpenNothing)
 {
     for (const int index : {0, 3, 10, 13, 17, 20, 22, 30, 33, 37}) {
         SCOPED_TRACE(index);
-        QWidget* square = Square(index);
+        CWindowlessPicture* square = Square(index);
         ASSERT_NE(square, nullptr);
         ModalScript script;
-        script.Run([square] { QTest::mouseClick(square, Qt::LeftButton); });
+        script.Run([square] { ClickMiddle(square); });
         EXPECT_TRUE(script.Seen().empty());
     }
 }
@@ -87,9 +99,9 @@ TEST_F(SquareClickTest, ClickOnAChipReachesItsSquare)
     refusal.Run([throwButton] { QTest::mouseClick(throwButton, Qt::LeftButton); });
     ASSERT_EQ(m_window.GetGame().State().m_position1, 5);
 
-    QWidget* chip = m_window.findChild<QWidget*>(QStringLiteral("chip1_5"));
+    CWindowlessPicture* chip = m_window.findChild<CWindowlessPicture*>(QStringLiteral("chip1_5"));
     ASSERT_NE(chip, nullptr);
-    ASSERT_TRUE(chip->isVisible());
+    ASSERT_TRUE(chip->IsShown());
     EXPECT_EQ(ProductShownOnClick(chip), QStringLiteral("WebDesigner"));
 }
 

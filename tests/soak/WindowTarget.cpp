@@ -15,6 +15,7 @@
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
 #include "platform/MainWindow.h"
+#include "platform/PictureSurface.h"
 #include "platform/StaticPicture.h"
 #include "platform/SystemMenu.h"
 #include "res/Resources.h"
@@ -91,11 +92,11 @@ void WindowTarget::FindControls()
         for (int player = 1; player <= 2; ++player) {
             CChip* chip = m_dialog->findChild<CChip*>(QStringLiteral("chip%1_%2").arg(player).arg(i));
             m_chips[static_cast<std::size_t>(player - 1)][index] = chip;
-            if ((chip == nullptr || chip->parentWidget() != m_squares[index]) && fault.empty())
+            if ((chip == nullptr || chip->ParentPicture() != m_squares[index]) && fault.empty())
                 fault = "player " + std::to_string(player) + "'s chip on square " + std::to_string(i) +
                         " is missing or not on its square";
         }
-        m_markers[index] = m_dialog->findChild<CStaticPicture*>(QStringLiteral("marker%1").arg(i));
+        m_markers[index] = m_dialog->findChild<CWindowlessPicture*>(QStringLiteral("marker%1").arg(i));
         if ((m_markers[index] != nullptr) != GameModel::CanBeOwned(i) && fault.empty())
             fault = "square " + std::to_string(i) + (m_markers[index] != nullptr ? " has a marker, and it cannot be owned"
                                                                                  : " has no marker");
@@ -154,7 +155,9 @@ void WindowTarget::Key(int key)
 void WindowTarget::ClickSquare(int index)
 {
     CFieldItem* square = m_squares[static_cast<std::size_t>(index)];
-    QTest::mouseClick(square, Qt::LeftButton, {}, square->rect().center());
+    // The middle of the square, on the surface that draws the board.
+    CPictureSurface* board = square->Surface();
+    QTest::mouseClick(board, Qt::LeftButton, {}, square->Rect().center() - board->pos());
 }
 
 void WindowTarget::PressThroughTheBus()
@@ -212,12 +215,12 @@ const Screen& WindowTarget::Look(std::size_t logFrom)
     std::vector<int> chips2;
     for (int i = 0; i < kSquareCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        if (m_chips[0][index]->isVisible())
+        if (m_chips[0][index]->IsShown())
             screen.chips1.push_back(i);
-        if (m_chips[1][index]->isVisible())
+        if (m_chips[1][index]->IsShown())
             chips2.push_back(i);
-        const CStaticPicture* marker = m_markers[index];
-        screen.markers[index] = marker != nullptr && marker->isVisible() ? MarkerNumber(marker->GetBitmap()) : 0;
+        const CWindowlessPicture* marker = m_markers[index];
+        screen.markers[index] = marker != nullptr && marker->IsShown() ? MarkerNumber(marker->GetBitmap()) : 0;
     }
     screen.chips2 = chips2;
     screen.buttons = {m_sell->isEnabled(), m_addShop->isEnabled(), m_removeShop->isEnabled(),

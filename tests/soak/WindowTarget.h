@@ -15,6 +15,7 @@
 class CChip;
 class CFieldItem;
 class CStaticPicture;
+class CWindowlessPicture;
 class CZalvoraDlg;
 class QLabel;
 class QListWidget;
@@ -71,7 +72,7 @@ private:
     std::array<CStaticPicture*, 2> m_dice{};
     std::array<CFieldItem*, kSquareCount> m_squares{};
     std::array<std::array<CChip*, kSquareCount>, 2> m_chips{};
-    std::array<CStaticPicture*, kSquareCount> m_markers{};
+    std::array<CWindowlessPicture*, kSquareCount> m_markers{};
     std::array<QImage, 7> m_markerPictures;  // 164..170
     std::array<QImage, 6> m_diePictures;     // faces 1..6
 };

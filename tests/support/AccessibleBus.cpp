@@ -26,7 +26,7 @@ QAccessibleTableInterface* TableOf(QAbstractItemView* view)
 
 }  // namespace
 
-bool Press(QWidget* control)
+bool Press(QObject* control)
 {
     return DoAction(QAccessible::queryAccessibleInterface(control), QAccessibleActionInterface::pressAction());
 }

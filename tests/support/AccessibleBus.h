@@ -5,6 +5,7 @@
 class QAbstractItemView;
 class QAction;
 class QMenu;
+class QObject;
 class QWidget;
 
 namespace bus {
@@ -14,7 +15,7 @@ namespace bus {
 inline constexpr int kClickDelayMs = 150;
 
 // The control's press action (a button's, a square's); false when it offers none.
-bool Press(QWidget* control);
+bool Press(QObject* control);
 // The press action of the menu's entry for the action, whether the menu is open or not; false
 // when the menu has no such entry or it offers no press.
 bool PressMenuEntry(QMenu* menu, QAction* action);

@@ -36,14 +36,14 @@ TEST_F(BoardPixelsTest, EverySquareShowsItsPictureCentred)
     for (int i = 0; i < kSquareCount; ++i) {
         const QImage picture = res::LoadBitmap(SquareBitmapNumber(static_cast<std::uint8_t>(i)));
         ASSERT_FALSE(picture.isNull()) << i;
-        const QRect square = Square(i)->geometry();
+        const QRect square = Square(i)->Rect();
         // Centred by integer halves: a spare pixel goes to the right or the bottom.
         const QPoint origin = square.topLeft() + QPoint((square.width() - picture.width()) / 2,
                                                         (square.height() - picture.height()) / 2);
         QRegion chips;
         for (int player : {1, 2}) {
-            if (!Chip(player, i)->isHidden())
-                chips += Chip(player, i)->geometry().translated(square.topLeft());
+            if (Chip(player, i)->IsVisible())
+                chips += Chip(player, i)->Rect().translated(square.topLeft());
         }
         EXPECT_EQ(Differences(window, picture, origin, chips), 0) << "square " << i;
     }

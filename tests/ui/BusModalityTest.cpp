@@ -108,7 +108,7 @@ protected:
             break;
         case BoxKind::SquareInformation:
             OwnTwoProducts();
-            open = [this] { QTest::mouseClick(Square(15), Qt::LeftButton, {}, QPoint(15, 15)); };
+            open = [this] { ClickAt(Square(15), QPoint(15, 15)); };
             break;
         case BoxKind::AboutBox:
             OwnTwoProducts();
@@ -151,7 +151,7 @@ protected:
         for (const int square : ChipSquares(1))
             look << QStringLiteral("chip 1 on %1").arg(square);
         for (const int square : VisibleMarkers())
-            look << QStringLiteral("marker on %1: %2").arg(square).arg(Marker(square)->accessibleName());
+            look << QStringLiteral("marker on %1: %2").arg(square).arg(Marker(square)->AccessibleName());
         look << Die(1)->accessibleName() << Die(2)->accessibleName();
         const Players& state = m_dialog.GetGame().State();
         look << QStringLiteral("position %1, cash %2, holdings %3, jail %4%5, computer turns %6")

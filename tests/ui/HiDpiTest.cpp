@@ -45,7 +45,7 @@ TEST_F(HiDpiTest, TheWindowIsTwiceTheSizeWithTheSameLogicalGeometry)
     EXPECT_EQ(platform::GetWindowRect(&m_dialog), QRect(10, 10, 685, 605));
     EXPECT_EQ(m_dialog.size(), QSize(677, 578));
     EXPECT_EQ(Control(1011)->geometry(), QRect(3, 483, 669, 90));
-    EXPECT_EQ(Square(21)->geometry(), QRect(343, 373, 30, 100));
+    EXPECT_EQ(Square(21)->Rect(), QRect(343, 373, 30, 100));
     const QPixmap picture = m_dialog.grab();
     EXPECT_EQ(picture.size(), QSize(2 * 677, 2 * 578));
 }
@@ -60,7 +60,7 @@ TEST_F(HiDpiTest, SquaresAndDiceAreDrawnInCrispTwoByTwoBlocks)
     std::vector<Shown> shown;
     for (int i : {1, 13, 20}) {
         const QImage picture = res::LoadBitmap(SquareBitmapNumber(static_cast<std::uint8_t>(i)));
-        const QRect square = Square(i)->geometry();
+        const QRect square = Square(i)->Rect();
         shown.push_back({QRect(square.topLeft() + QPoint((square.width() - picture.width()) / 2,
                                                          (square.height() - picture.height()) / 2),
                                picture.size()),

@@ -9,6 +9,7 @@
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
 #include "game/Game.h"
+#include "platform/PictureSurface.h"
 #include "platform/StaticPicture.h"
 #include "platform/WindowFrame.h"
 
@@ -53,11 +54,12 @@ TEST_F(LayoutTest, TheSquaresTileTheRing)
         {31, {3, 343, 100, 30}},  {39, {3, 103, 100, 30}},
     };
     for (const auto& [index, rect] : worked)
-        EXPECT_EQ(Square(index)->geometry(), rect) << index;
+        EXPECT_EQ(Square(index)->Rect(), rect) << index;
     for (int i = 0; i < kSquareCount; ++i) {
         ASSERT_NE(Square(i), nullptr) << i;
-        EXPECT_EQ(Square(i)->geometry(), SquareRect(static_cast<std::uint8_t>(i))) << i;
-        EXPECT_EQ(Square(i)->parentWidget(), &m_dialog);
+        EXPECT_EQ(Square(i)->Rect(), SquareRect(static_cast<std::uint8_t>(i))) << i;
+        EXPECT_EQ(Square(i)->Surface(), Board());
+        EXPECT_EQ(Square(i)->ParentPicture(), nullptr);
         EXPECT_EQ(Square(i)->Id(), 66600u + static_cast<unsigned>(i));
     }
 }
@@ -68,36 +70,48 @@ TEST_F(LayoutTest, EachSquareCarriesBothPlayersChipsAtTheirPlaces)
         for (int player : {1, 2}) {
             CChip* chip = Chip(player, i);
             ASSERT_NE(chip, nullptr) << player << "/" << i;
-            EXPECT_EQ(chip->parentWidget(), Square(i));
-            EXPECT_EQ(chip->geometry(), ChipRect(Square(i)->size(), static_cast<std::uint8_t>(i), player))
+            EXPECT_EQ(chip->ParentPicture(), Square(i));
+            EXPECT_EQ(chip->Rect(), ChipRect(Square(i)->Rect().size(), static_cast<std::uint8_t>(i), player))
                 << player << "/" << i;
             EXPECT_EQ(chip->Id(), 77700 + i);
         }
     }
     // Worked: a corner, a row square and a column square.
-    EXPECT_EQ(Chip(1, 20)->geometry(), QRect(40, 5, 20, 20));
-    EXPECT_EQ(Chip(2, 20)->geometry(), QRect(40, 30, 20, 20));
-    EXPECT_EQ(Chip(2, 25)->geometry(), QRect(5, 30, 20, 20));
-    EXPECT_EQ(Chip(2, 15)->geometry(), QRect(30, 5, 20, 20));
+    EXPECT_EQ(Chip(1, 20)->Rect(), QRect(40, 5, 20, 20));
+    EXPECT_EQ(Chip(2, 20)->Rect(), QRect(40, 30, 20, 20));
+    EXPECT_EQ(Chip(2, 25)->Rect(), QRect(5, 30, 20, 20));
+    EXPECT_EQ(Chip(2, 15)->Rect(), QRect(30, 5, 20, 20));
 }
 
 TEST_F(LayoutTest, OwnableSquaresHaveAMarkerOnTheirInnerEdge)
 {
     for (int i = 0; i < kSquareCount; ++i) {
         const auto index = static_cast<std::uint8_t>(i);
-        CStaticPicture* marker = Marker(i);
+        CWindowlessPicture* marker = Marker(i);
         if (!IsPurchasable(index)) {
             EXPECT_EQ(marker, nullptr) << i;
             continue;
         }
         ASSERT_NE(marker, nullptr) << i;
-        EXPECT_EQ(marker->geometry(), ShopMarkerRect(index)) << i;
-        EXPECT_EQ(marker->parentWidget(), &m_dialog);
+        EXPECT_EQ(marker->Rect(), ShopMarkerRect(index)) << i;
+        EXPECT_EQ(marker->Surface(), Board());
+        EXPECT_EQ(marker->ParentPicture(), nullptr);
     }
-    EXPECT_EQ(Marker(5)->geometry(), QRect(232, 103, 11, 11));
-    EXPECT_EQ(Marker(11)->geometry(), QRect(362, 112, 11, 11));
-    EXPECT_EQ(Marker(29)->geometry(), QRect(112, 362, 11, 11));
-    EXPECT_EQ(Marker(31)->geometry(), QRect(103, 352, 11, 11));
+    EXPECT_EQ(Marker(5)->Rect(), QRect(232, 103, 11, 11));
+    EXPECT_EQ(Marker(11)->Rect(), QRect(362, 112, 11, 11));
+    EXPECT_EQ(Marker(29)->Rect(), QRect(112, 362, 11, 11));
+    EXPECT_EQ(Marker(31)->Rect(), QRect(103, 352, 11, 11));
+}
+
+TEST_F(LayoutTest, TheBoardIsOneSurfaceBeneathTheControlsInTheRing)
+{
+    EXPECT_EQ(Board()->geometry(), QRect(3, 3, 470, 470));
+    // First of the window's children, so beneath every control of the template.
+    EXPECT_EQ(m_dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).first(), Board());
+    for (int id : {1022, 1023, 1024, 1025, 1026}) {
+        QWidget* atCentre = m_dialog.childAt(Control(id)->geometry().center());
+        EXPECT_TRUE(atCentre == Control(id) || Control(id)->isAncestorOf(atCentre)) << id;
+    }
 }
 
 TEST_F(LayoutTest, TheHoldingsPanelAndTheRightPanelCoverNoSquare)
@@ -107,7 +121,7 @@ TEST_F(LayoutTest, TheHoldingsPanelAndTheRightPanelCoverNoSquare)
         EXPECT_TRUE(interior.contains(Control(id)->geometry())) << id;
     for (int id : {1012, 1016, 1019}) {
         for (int i = 0; i < kSquareCount; ++i)
-            EXPECT_FALSE(Control(id)->geometry().intersects(Square(i)->geometry())) << id << " over " << i;
+            EXPECT_FALSE(Control(id)->geometry().intersects(Square(i)->Rect())) << id << " over " << i;
     }
 }
 
@@ -117,7 +131,7 @@ TEST_F(LayoutTest, ResizingTheWindowMovesNothing)
     for (const ControlPlace& place : kLayout)
         EXPECT_EQ(Control(place.id)->geometry(), place.rect) << place.id;
     for (int i = 0; i < kSquareCount; ++i)
-        EXPECT_EQ(Square(i)->geometry(), SquareRect(static_cast<std::uint8_t>(i))) << i;
+        EXPECT_EQ(Square(i)->Rect(), SquareRect(static_cast<std::uint8_t>(i))) << i;
     m_dialog.resize(300, 200);
     EXPECT_EQ(Control(1011)->geometry(), QRect(3, 483, 669, 90));
 }

@@ -10,6 +10,7 @@
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
 #include "platform/MainWindow.h"
+#include "platform/PictureSurface.h"
 #include "platform/StaticPicture.h"
 
 MainWindowFixture::MainWindowFixture()
@@ -58,6 +59,11 @@ QTreeWidget* MainWindowFixture::Holdings() const
     return qobject_cast<QTreeWidget*>(Control(1022));
 }
 
+CPictureSurface* MainWindowFixture::Board() const
+{
+    return m_dialog.findChild<CPictureSurface*>();
+}
+
 CFieldItem* MainWindowFixture::Square(int index) const
 {
     return m_dialog.findChild<CFieldItem*>(QStringLiteral("square%1").arg(index));
@@ -68,9 +74,9 @@ CChip* MainWindowFixture::Chip(int player, int index) const
     return m_dialog.findChild<CChip*>(QStringLiteral("chip%1_%2").arg(player).arg(index));
 }
 
-CStaticPicture* MainWindowFixture::Marker(int index) const
+CWindowlessPicture* MainWindowFixture::Marker(int index) const
 {
-    return m_dialog.findChild<CStaticPicture*>(QStringLiteral("marker%1").arg(index));
+    return m_dialog.findChild<CWindowlessPicture*>(QStringLiteral("marker%1").arg(index));
 }
 
 QStringList MainWindowFixture::LogLines() const
@@ -95,7 +101,7 @@ std::vector<int> MainWindowFixture::ChipSquares(int player) const
 {
     std::vector<int> squares;
     for (int i = 0; i < kSquareCount; ++i) {
-        if (!Chip(player, i)->isHidden())
+        if (Chip(player, i)->IsVisible())
             squares.push_back(i);
     }
     return squares;
@@ -105,7 +111,7 @@ std::vector<int> MainWindowFixture::VisibleMarkers() const
 {
     std::vector<int> squares;
     for (int i = 0; i < kSquareCount; ++i) {
-        if (CStaticPicture* marker = Marker(i); marker != nullptr && !marker->isHidden())
+        if (CWindowlessPicture* marker = Marker(i); marker != nullptr && marker->IsVisible())
             squares.push_back(i);
     }
     return squares;
@@ -114,6 +120,17 @@ std::vector<int> MainWindowFixture::VisibleMarkers() const
 void MainWindowFixture::Click(QWidget* widget) const
 {
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void MainWindowFixture::Click(const CWindowlessPicture* picture) const
+{
+    ClickAt(picture, picture->Rect().center() - picture->Rect().topLeft());
+}
+
+void MainWindowFixture::ClickAt(const CWindowlessPicture* picture, QPoint inPicture) const
+{
+    CPictureSurface* surface = picture->Surface();
+    QTest::mouseClick(surface, Qt::LeftButton, {}, picture->WindowRect().topLeft() + inPicture - surface->pos());
 }
 
 void MainWindowFixture::ClickButton(int id) const

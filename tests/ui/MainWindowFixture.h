@@ -10,7 +10,9 @@
 
 class CChip;
 class CFieldItem;
+class CPictureSurface;
 class CStaticPicture;
+class CWindowlessPicture;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -27,9 +29,11 @@ protected:
     CStaticPicture* Die(int which) const;
     QListWidget* Log() const;
     QTreeWidget* Holdings() const;
+    // The surface that draws the board, and its windowless pictures.
+    CPictureSurface* Board() const;
     CFieldItem* Square(int index) const;
     CChip* Chip(int player, int index) const;
-    CStaticPicture* Marker(int index) const;
+    CWindowlessPicture* Marker(int index) const;
 
     QStringList LogLines() const;
     // The four columns of every row of the holdings list.
@@ -41,6 +45,9 @@ protected:
 
     // A click with the mouse, as the player gives it.
     void Click(QWidget* widget) const;
+    // A click at a point of the picture (its centre unless given), on the surface that draws it.
+    void Click(const CWindowlessPicture* picture) const;
+    void ClickAt(const CWindowlessPicture* picture, QPoint inPicture) const;
     void ClickButton(int id) const;
     void ClickHoldingsRow(const QString& product) const;
 

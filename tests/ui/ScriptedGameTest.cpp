@@ -58,9 +58,9 @@ protected:
 
     void ExpectMarker(int square, int bitmap, const char* name)
     {
-        EXPECT_FALSE(Marker(square)->isHidden());
+        EXPECT_TRUE(Marker(square)->IsVisible());
         EXPECT_EQ(Marker(square)->GetBitmap(), res::LoadBitmap(bitmap));
-        EXPECT_EQ(Marker(square)->accessibleName(), QString::fromUtf8(name));
+        EXPECT_EQ(Marker(square)->AccessibleName(), QString::fromUtf8(name));
     }
 
     int m_linesRead = 1;  // the hint line

@@ -1,5 +1,6 @@
 // The window as the game starts: log, chips, markers, dice, money labels, holdings list and its
 // buttons, the icon, the system menu's About entry and the keyboard focus.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include "QtPrinting.h"
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
+#include "platform/PictureSurface.h"
 #include "platform/StaticPicture.h"
 #include "platform/SystemMenu.h"
 #include "platform/WindowProperties.h"
@@ -109,11 +111,48 @@ TEST_F(StartupTest, EveryPictureAndListIsNamedForAssistiveTechnology)
     EXPECT_FALSE(Log()->accessibleName().isEmpty());
     EXPECT_FALSE(Holdings()->accessibleName().isEmpty());
     for (int i = 0; i < kSquareCount; ++i)
-        EXPECT_FALSE(Square(i)->accessibleName().isEmpty()) << i;
-    EXPECT_FALSE(Chip(1, 0)->accessibleName().isEmpty());
-    EXPECT_FALSE(Marker(1)->accessibleName().isEmpty());
+        EXPECT_FALSE(Square(i)->AccessibleName().isEmpty()) << i;
+    EXPECT_FALSE(Chip(1, 0)->AccessibleName().isEmpty());
+    EXPECT_FALSE(Marker(1)->AccessibleName().isEmpty());
     // An ownable square names its product once the table is filled.
-    EXPECT_TRUE(Square(39)->accessibleName().contains(QStringLiteral("Xeon")));
+    EXPECT_TRUE(Square(39)->AccessibleName().contains(QStringLiteral("Xeon")));
+}
+
+TEST_F(StartupTest, AScreenReaderFindsTheControlsThenEachSquareWithItsChipsThenTheMarkers)
+{
+    // The order the windows were made in: the template's controls, the squares, the chips as
+    // children of their squares, the markers of the ownable squares.
+    std::vector<QObject*> expected;
+    for (QWidget* control : m_dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != Board() && !control->isWindow())
+            expected.push_back(control);
+    }
+    ASSERT_EQ(expected.size(), 16u) << "the template's controls";
+    for (int i = 0; i < kSquareCount; ++i)
+        expected.push_back(Square(i));
+    for (int i = 0; i < kSquareCount; ++i) {
+        if (Marker(i) != nullptr)
+            expected.push_back(Marker(i));
+    }
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&m_dialog);
+    ASSERT_EQ(window->childCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < window->childCount(); ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* child = window->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->object(), expected[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(child->parent(), window);
+        EXPECT_EQ(window->indexOfChild(child), i);
+    }
+    for (int i = 0; i < kSquareCount; ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* square = QAccessible::queryAccessibleInterface(Square(i));
+        ASSERT_EQ(square->childCount(), 2);
+        for (int player = 1; player <= 2; ++player) {
+            EXPECT_EQ(square->child(player - 1)->object(), Chip(player, i));
+            EXPECT_EQ(square->child(player - 1)->parent(), square);
+        }
+    }
 }
 
 }  // namespace

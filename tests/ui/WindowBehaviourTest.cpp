@@ -9,6 +9,7 @@
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
 #include "QtPrinting.h"
+#include "board/CChip.h"
 #include "board/CFieldItem.h"
 #include "platform/MainWindow.h"
 #include "platform/SystemMenu.h"
@@ -45,8 +46,37 @@ protected:
         return ModalScript::RunWith(std::move(answers), action);
     }
 
-    void ClickSquare(int index) { QTest::mouseClick(Square(index), Qt::LeftButton, {}, QPoint(15, 15)); }
+    void ClickSquare(int index) { ClickAt(Square(index), QPoint(15, 15)); }
 };
+
+TEST_F(WindowBehaviourTest, ARightClickOpensTheSystemMenuOnTheGroundAndOnAMarkerButNotOnASquare)
+{
+    m_dialog.UpdateShopMarker(5, 164);
+    struct Case {
+        const char* name;
+        QPoint at;
+        bool systemMenu;
+    };
+    const Case cases[] = {
+        {"a square", Square(7)->Rect().center(), false},
+        {"a chip, which is its square's", Chip(1, 0)->WindowRect().center(), false},
+        {"a visible marker", Marker(5)->Rect().center(), true},
+        {"where a hidden marker lies", Marker(6)->Rect().center(), true},
+        {"the ground inside the ring", QPoint(200, 345), true},
+        {"the ground outside the board", QPoint(600, 400), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::mouseClick(m_dialog.windowHandle(), Qt::RightButton, {}, c.at);
+        QTest::qWait(50);
+        QWidget* popup = QApplication::activePopupWidget();
+        EXPECT_EQ(popup, c.systemMenu ? m_dialog.GetSystemMenu() : nullptr);
+        if (popup != nullptr) {
+            popup->close();
+            QTest::qWait(20);
+        }
+    }
+}
 
 TEST_F(WindowBehaviourTest, AClickOnAnOwnableSquareShowsItsInformation)
 {

@@ -1,0 +1,143 @@
+// What a screen reader hears of the board: the events the bus carries when a windowless picture
+// comes, goes or is renamed, the same as a picture control sends. Run with a real accessibility
+// bus, where Qt sends events at all.
+#include <QAccessible>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "ScriptedRuntime.h"
+#include "TestPictures.h"
+#include "board/CChip.h"
+#include "board/CFieldItem.h"
+#include "platform/PictureSurface.h"
+#include "platform/StaticPicture.h"
+#include "platform/WindowlessPicture.h"
+
+namespace {
+
+using Events = std::vector<QAccessible::Event>;
+
+// Every event sent to the bus while it lives, with the object it is about, instead of the bus.
+class BusEvents {
+public:
+    BusEvents()
+    {
+        s_events = &m_events;
+        QAccessible::installUpdateHandler(&Record);
+    }
+    ~BusEvents()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        s_events = nullptr;
+    }
+    BusEvents(const BusEvents&) = delete;
+    BusEvents& operator=(const BusEvents&) = delete;
+
+    // The events about the object since the last call, in their order.
+    Events About(const QObject* object)
+    {
+        Events about;
+        for (const auto& [type, sender] : m_events) {
+            if (sender == object)
+                about.push_back(type);
+        }
+        m_events.clear();
+        return about;
+    }
+
+private:
+    static void Record(QAccessibleEvent* event)
+    {
+        if (s_events == nullptr)
+            return;
+        // What the bridge reads first: the interface the event is about, which must be the one
+        // the tree holds.
+        QAccessibleInterface* about = event->accessibleInterface();
+        EXPECT_EQ(about, QAccessible::queryAccessibleInterface(event->object()));
+        s_events->emplace_back(event->type(), event->object());
+    }
+
+    static inline std::vector<std::pair<QAccessible::Event, QObject*>>* s_events = nullptr;
+    std::vector<std::pair<QAccessible::Event, QObject*>> m_events;
+};
+
+void WaitForTheBus()
+{
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+        << "no accessibility bus: Qt sends no events";
+}
+
+TEST(PictureBusEvents, APictureSendsWhatAPictureControlSends)
+{
+    WaitForTheBus();
+    // A square with a chip, once as controls and once as windowless pictures.
+    testpictures::GroundWindow controls(QSize(120, 100));
+    auto* square = new CStaticPicture(&controls);
+    square->setGeometry(10, 10, 30, 70);
+    auto* chip = new CStaticPicture(square);
+    chip->setGeometry(5, 20, 20, 20);
+    square->show();
+    chip->show();
+    testpictures::GroundWindow pictures(QSize(120, 100));
+    auto* surface = new CPictureSurface(&pictures);
+    surface->setGeometry(pictures.rect());
+    surface->show();
+    auto* squarePicture = new CWindowlessPicture(surface);
+    squarePicture->SetRect(QRect(10, 10, 30, 70));
+    auto* chipPicture = new CWindowlessPicture(squarePicture);
+    chipPicture->SetRect(QRect(5, 20, 20, 20));
+    QCoreApplication::processEvents();
+
+    struct Step {
+        const char* name;
+        std::function<void()> onControls;
+        std::function<void()> onPictures;
+        Events expected;  // about the chip
+    };
+    const Step steps[] = {
+        {"hidden", [&] { chip->hide(); }, [&] { chipPicture->SetVisible(false); }, {QAccessible::ObjectHide}},
+        {"hidden again", [&] { chip->hide(); }, [&] { chipPicture->SetVisible(false); }, {}},
+        {"shown", [&] { chip->show(); }, [&] { chipPicture->SetVisible(true); }, {QAccessible::ObjectShow}},
+        {"renamed", [&] { chip->setAccessibleName(QStringLiteral("Фишка игрока 1")); },
+         [&] { chipPicture->SetAccessibleName(QStringLiteral("Фишка игрока 1")); }, {QAccessible::NameChanged}},
+        {"given a new bitmap", [&] { chip->SetBitmap(testpictures::Gradient(20, 20)); },
+         [&] { chipPicture->SetBitmap(testpictures::Gradient(20, 20)); }, {}},
+        // Hidden, a window says so even where it could not be seen.
+        {"hidden inside a hidden square",
+         [&] { square->hide(); chip->hide(); }, [&] { squarePicture->SetVisible(false); chipPicture->SetVisible(false); },
+         {QAccessible::ObjectHide}},
+        {"shown inside a hidden square", [&] { chip->show(); }, [&] { chipPicture->SetVisible(true); }, {}},
+    };
+    BusEvents bus;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.onControls();
+        const Events fromControl = bus.About(chip);
+        step.onPictures();
+        const Events fromPicture = bus.About(chipPicture);
+        EXPECT_EQ(fromControl, step.expected) << "the control";
+        EXPECT_EQ(fromPicture, step.expected);
+    }
+}
+
+class BoardBusEvents : public MainWindowFixture {};
+
+TEST_F(BoardBusEvents, AThrowMovesTheChipAndABuyingShowsTheMarkerToTheScreenReader)
+{
+    WaitForTheBus();
+    BusEvents bus;
+    m_dialog.MoveChip(0, 7);
+    EXPECT_EQ(bus.About(Chip(1, 0)), Events{QAccessible::ObjectHide});
+    m_dialog.MoveChip(7, 9);
+    EXPECT_EQ(bus.About(Chip(1, 7)), Events{QAccessible::ObjectHide});
+    m_dialog.UpdateShopMarker(9, 165);
+    EXPECT_EQ(bus.About(Marker(9)), (Events{QAccessible::NameChanged, QAccessible::ObjectShow}));
+    m_dialog.HideShopMarker(9);
+    EXPECT_EQ(bus.About(Marker(9)), Events{QAccessible::ObjectHide});
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#!/bin/sh
+# Runs a test program on a display of its own (Xvfb) with a session bus and the accessibility bus
+# on it, Qt's bridge to that bus switched on as a screen reader would: RunOnBus.sh <program> [arguments...]
+set -eu
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" dbus-run-session -- sh -c '
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    launcher=$!
+    status=0
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" || status=$?
+    kill "$launcher" 2>/dev/null || true
+    exit "$status"
+' sh "$@"
