@@ -1,6 +1,8 @@
 // Wrapping a compiled-in picture's pixels in a QImage.
 #include "PictureImage.h"
 
+#include <QList>
+
 namespace res {
 
 QImage PictureImage(const PicturePixels* picture)
@@ -8,6 +10,13 @@ QImage PictureImage(const PicturePixels* picture)
     if (picture == nullptr)
         return QImage();
     // The const data constructor is what keeps the image read-only.
+    if (picture->format == PixelFormat::Indexed) {
+        QImage image(picture->indices, picture->width, picture->height, IndexedRowBytes(picture->width),
+                     QImage::Format_Indexed8);
+        // The colour table belongs to the image, not to its pixels: setting it copies no pixel.
+        image.setColorTable(QList<QRgb>(picture->colours.begin(), picture->colours.end()));
+        return image;
+    }
     const auto* bytes = reinterpret_cast<const uchar*>(picture->words);
     const QImage::Format format = picture->format == PixelFormat::Opaque ? QImage::Format_RGB32
                                                                           : QImage::Format_ARGB32;

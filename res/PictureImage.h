@@ -7,9 +7,12 @@
 
 namespace res {
 
-// The image reads the table's words in place: nothing is copied or decoded, every image of one
-// picture shares them, and the image is read-only, so a write into it copies first and the table
-// stays as compiled. Null for a null picture.
+// The image reads the table's bytes or words in place: nothing is copied or decoded, every image
+// of one picture shares them, and the image is read-only, so a write into it copies first and
+// the table stays as compiled. An Indexed picture is a Format_Indexed8 image whose colour table
+// is the picture's own, alpha included: QPainter turns its indices into colours as it paints,
+// pixel for pixel as the words would paint, though more slowly than it copies words. Null for a
+// null picture.
 QImage PictureImage(const PicturePixels* picture);
 
 }  // namespace res

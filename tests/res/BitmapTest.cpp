@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ImageProbe.h"
+#include "res/PicturePixels.h"
 #include "res/Resources.h"
 
 namespace {
@@ -37,8 +38,8 @@ TEST(BitmapLoading, EveryNumberLoadsAtItsSizeWithoutAnApplicationObject)
         const QImage image = res::LoadBitmap(size.number);
         ASSERT_FALSE(image.isNull()) << size.number;
         EXPECT_EQ(image.size(), QSize(size.width, size.height)) << size.number;
-        // Opaque 32-bit pixels, the format the board, chips and dice have always painted from.
-        EXPECT_EQ(image.format(), QImage::Format_RGB32) << size.number;
+        // A byte a pixel into the picture's own colours, none of them transparent.
+        EXPECT_EQ(image.format(), QImage::Format_Indexed8) << size.number;
         EXPECT_FALSE(image.hasAlphaChannel()) << size.number;
     }
 }
@@ -47,15 +48,19 @@ TEST(BitmapLoading, EveryLoadSharesTheCompiledPixelsAndAWriteCopiesThem)
 {
     // Loading is free: no copy, however often a picture is asked for. A caller that draws into
     // its image gets a copy of its own, and the next load shows the picture as compiled.
+    const res::PicturePixels* compiled = res::FindBitmapPixels(134);
+    ASSERT_NE(compiled, nullptr);
     const QImage first = res::LoadBitmap(134);
     const QImage second = res::LoadBitmap(134);
-    EXPECT_EQ(first.constBits(), second.constBits());
+    EXPECT_EQ(first.constBits(), compiled->indices);
+    EXPECT_EQ(second.constBits(), compiled->indices);
     const QRgb corner = first.pixel(0, 0);
-    const QRgb scribble = corner ^ 0x00FFFFFFu;
+    ASSERT_GE(first.colorCount(), 2);
+    const int other = first.pixelIndex(0, 0) == 0 ? 1 : 0;
     QImage written = res::LoadBitmap(134);
-    written.setPixel(0, 0, scribble);
-    EXPECT_EQ(written.pixel(0, 0), scribble);
-    EXPECT_NE(written.constBits(), first.constBits());
+    written.setPixel(0, 0, static_cast<uint>(other));
+    EXPECT_EQ(written.pixel(0, 0), first.color(other));
+    EXPECT_NE(written.constBits(), compiled->indices);
     EXPECT_EQ(first.pixel(0, 0), corner);
     EXPECT_EQ(res::LoadBitmap(134).pixel(0, 0), corner);
 }

@@ -45,8 +45,9 @@ TEST(IconImages, BothSizesOfBothGroupsAndNothingElse)
             const QImage image = res::LoadIconImage(number, size);
             ASSERT_FALSE(image.isNull()) << number << " at " << size;
             EXPECT_EQ(image.size(), QSize(size, size));
-            // Not premultiplied, as the window's icon has always been made from.
-            EXPECT_EQ(image.format(), QImage::Format_ARGB32);
+            // A byte a pixel into the image's own colours, transparency among them, not
+            // premultiplied.
+            EXPECT_EQ(image.format(), QImage::Format_Indexed8);
             EXPECT_TRUE(image.hasAlphaChannel());
         }
     }

@@ -1,6 +1,8 @@
 // The icon groups as icons, which need an application object for their pixmaps.
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -37,6 +39,27 @@ TEST_F(LoadIcon, EachGroupCarriesItsTwoSizes)
         EXPECT_EQ(icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
                   res::LoadIconImage(number, 16).convertToFormat(QImage::Format_ARGB32))
             << number;
+    }
+}
+
+TEST_F(LoadIcon, GivesThePixmapsOfTheImagesAsThirtyTwoBitWords)
+{
+    // The window's icon and every size the window system asks of it, scaled or not, are what an
+    // icon of the same images as 32-bit words gives: format and pixels.
+    for (const int number : {128, 152}) {
+        SCOPED_TRACE(number);
+        QIcon words;
+        for (const int size : {32, 16}) {
+            const QImage image = res::LoadIconImage(number, size);
+            words.addPixmap(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32)));
+        }
+        const QIcon icon = res::LoadIcon(number);
+        for (const int size : {16, 22, 24, 32, 48, 64}) {
+            const QImage shown = icon.pixmap(size, size).toImage();
+            ASSERT_FALSE(shown.isNull()) << size;
+            EXPECT_EQ(shown.format(), words.pixmap(size, size).toImage().format()) << size;
+            EXPECT_EQ(shown, words.pixmap(size, size).toImage()) << size;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // The art generator: the same source gives the same files, byte for byte, a failure fails the
-// build's step, and the program holds exactly the pixels the generator draws.
+// build's step, and the program holds exactly the pixels the generator draws, a byte a pixel
+// where it can.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -107,10 +108,21 @@ TEST(Generator, TheProgramHoldsThePixelsTheGeneratorDraws)
             item.iconSize == 0 ? res::LoadBitmap(item.number) : res::LoadIconImage(item.number, item.iconSize);
         ASSERT_FALSE(held.isNull()) << "not compiled in";
         ASSERT_EQ(held.size(), QSize(item.canvas.Width(), item.canvas.Height()));
-        // Word for word: an opaque picture's words carry alpha 0xFF, as QImage gives them back.
-        for (int y = 0; y < held.height(); ++y) {
-            for (int x = 0; x < held.width(); ++x)
-                ASSERT_EQ(held.pixel(x, y), item.canvas.At(x, y)) << x << "," << y;
+        // Pixel values, whatever the format: an opaque picture's words carry alpha 0xFF, as
+        // QImage gives them back.
+        const QImage values = held.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < values.height(); ++y) {
+            for (int x = 0; x < values.width(); ++x)
+                ASSERT_EQ(values.pixel(x, y), item.canvas.At(x, y)) << x << "," << y;
+        }
+        // A byte a pixel wherever a byte can index the colours, with each colour once in the
+        // table.
+        const std::set<QRgb> colours(item.canvas.Pixels().begin(), item.canvas.Pixels().end());
+        ASSERT_EQ(held.format() == QImage::Format_Indexed8, colours.size() <= 256u);
+        if (held.format() == QImage::Format_Indexed8) {
+            const QList<QRgb> table = held.colorTable();
+            EXPECT_EQ(static_cast<std::size_t>(table.size()), colours.size());
+            EXPECT_EQ(std::set<QRgb>(table.begin(), table.end()), colours);
         }
     }
     // And the program holds no picture the generator does not draw.
