@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "AccessiblePictures.h"
+#include "PicturePainting.h"
 #include "WindowlessPicture.h"
 
 namespace {
@@ -26,7 +27,7 @@ void Paint(QPainter& painter, const CWindowlessPicture& picture, const QRect& di
         const bool clipped = !clip.contains(target);
         if (clipped)
             painter.setClipRect(clip);
-        painter.drawImage(target, bitmap, bitmap.rect());
+        platform::DrawPicture(painter, target, bitmap);
         if (clipped)
             painter.setClipping(false);
     }

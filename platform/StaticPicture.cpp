@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "PicturePainting.h"
+
 // What assistive technology sees of a picture with the notify style: a picture with a press
 // action, which is the control's click. The others are Qt's plain labels.
 class CStaticPicture::AccessibleNotify final : public QAccessibleWidget {
@@ -88,7 +90,7 @@ void CStaticPicture::paintEvent(QPaintEvent*)
     // Nearest neighbour: at a device pixel ratio above 1 each bitmap pixel becomes a block of
     // its own colour, as the pixel art is drawn.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(BitmapRect(), m_bitmap, m_bitmap.rect());
+    platform::DrawPicture(painter, BitmapRect(), m_bitmap);
 }
 
 void CStaticPicture::mousePressEvent(QMouseEvent* event)

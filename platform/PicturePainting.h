@@ -1,0 +1,16 @@
+// Drawing a bitmap into its rectangle, whatever format its pixels are kept in.
+#pragma once
+
+class QImage;
+class QPainter;
+class QRect;
+
+namespace platform {
+
+// Draws the whole picture into target by nearest neighbour, as the painter is set up. A picture
+// of indices into a colour table is first turned into the colours' own words, row by row through
+// its table, into a buffer kept for the next picture: the painter's own way with such an image
+// costs several times more, most of all at a scale, and the words drawn are the same.
+void DrawPicture(QPainter& painter, const QRect& target, const QImage& picture);
+
+}  // namespace platform
