@@ -50,12 +50,13 @@ void CZalvoraDlg::CreateChips(int player)
     };
     const ChipKind& kind = kinds[player - 1];
     auto& chips = this->*kind.chips;
+    const QImage bitmap = res::LoadBitmap(kind.bitmap);
     for (std::uint8_t i = 0; i < kSquareCount; ++i) {
         CFieldItem* square = m_squares[i];
         auto* chip = new CChip(square, player, i);
         chips[i] = chip;
         chip->SetRect(ChipRect(square->Rect().size(), i, player));
-        chip->SetBitmap(res::LoadBitmap(kind.bitmap));
+        chip->SetBitmap(bitmap);
         chip->SetVisible(false);
     }
     chips[0]->SetVisible(true);
