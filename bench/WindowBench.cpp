@@ -37,7 +37,7 @@ constexpr int kLogLengths[] = {10, 1000, 10000};
 // length of the start, many enough to span several rounds of the board. Each repetition starts
 // a fresh window, so that every one measures the same game.
 constexpr int kThrowsPerRepetition = 100;
-constexpr int kRepetitions = 15;
+constexpr int kRepetitions = 40;
 
 // Counts the paint events that a widget receives.
 class PaintCounter final : public QObject {
@@ -180,7 +180,13 @@ int main(int argc, char** argv)
         Register(ThrowName(lines), ThrowThroughTheWindow, lines);
         Register(RepaintName(lines), FullRepaint, lines);
     }
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of all the measures take turns in a random order, so that a change in the
+    // machine's load falls on the throws and the repaints alike.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     if (!ThrowsPaint()) {
         std::fprintf(stderr, "the window did not start, or its throws painted nothing\n");
         return 1;
