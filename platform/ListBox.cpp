@@ -8,7 +8,6 @@
 #include <QStylePainter>
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 
 #include "RowImageDelegate.h"
 
@@ -105,14 +104,18 @@ CListBox::RowSpan CListBox::IntersectingRows(const QRect& area, bool layout) con
     // starts just there still meets the last row, as in Qt's view.
     if (rows == 0 || normal.right() < 0 || rows * height < normal.top())
         return {};
+    // From the last row that starts at or above the area's top (the first row when none does),
+    // down to the last that starts at or above its bottom.
     RowSpan span;
     if (normal.top() < 0)
         span.first = 0;
     else
         span.first = height > 0 ? std::min(normal.top() / height, rows - 1) : rows - 1;
-    span.last = span.first - 1;
-    while (span.last + 1 < rows && (span.last + 1) * height <= normal.bottom())
-        ++span.last;
+    if (normal.bottom() < 0)
+        span.last = -1;
+    else
+        span.last = height > 0 ? std::min(normal.bottom() / height, rows - 1) : rows - 1;
+    span.last = std::max(span.last, span.first - 1);
     return span;
 }
 
@@ -194,11 +197,11 @@ void CListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
         verticalScrollBar()->setValue(value);
         return;
     }
-    // The rows that fit in the viewport with this one at their bottom.
+    // The rows that fit in the viewport with this one at their bottom: Qt counts the row above
+    // them in too, unless one row alone is all that fits.
     const int height = m_itemSize.height();
-    int top = row;
-    while (top > 0 && (row - top + 2) * height <= area.height())
-        --top;
+    const int fit = height > 0 ? area.height() / height : INT_MAX;
+    const int top = fit < 2 ? row : std::max(0, row + 1 - fit);
     const int count = row - top + 1;
     int target = value;
     if (hint == PositionAtTop)
@@ -208,6 +211,11 @@ void CListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
     else if (hint == PositionAtCenter)
         target = row - count / 2;
     verticalScrollBar()->setValue(target);
+}
+
+void CListBox::scrollToItem(const QListWidgetItem* item, ScrollHint hint)
+{
+    scrollTo(indexFromItem(item), hint);
 }
 
 int CListBox::VisualIndex(const QModelIndex& index) const
@@ -330,200 +338,6 @@ void CListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int en
 {
     QListWidget::rowsAboutToBeRemoved(parent, start, end);
     ClearLayout();
-}
-
-QModelIndex CListBox::ClosestIndex(const QRect& target, const QModelIndexList& candidates) const
-{
-    int shortest = INT_MAX;
-    QModelIndex closest;
-    for (const QModelIndex& index : candidates) {
-        if (!index.isValid())
-            continue;
-        const QRect rect = ItemRect(index.row());
-        const QPoint centre = rect.center();
-        const QPoint targetCentre = target.center();
-        int distance = 0;
-        if ((targetCentre.x() >= rect.x() && targetCentre.x() < rect.right()) ||
-            (centre.x() >= target.x() && centre.x() < target.right()))
-            distance = std::abs(centre.y() - targetCentre.y());
-        else if ((targetCentre.y() >= rect.y() && targetCentre.y() < rect.bottom()) ||
-                 (centre.y() >= target.y() && centre.y() < target.bottom()))
-            distance = std::abs(centre.x() - targetCentre.x());
-        else
-            distance = (centre - targetCentre).manhattanLength();
-        if (distance < shortest) {
-            shortest = distance;
-            closest = index;
-        }
-    }
-    return closest;
-}
-
-void CListBox::RemoveCurrentAndDisabled(QModelIndexList& indexes, const QModelIndex& current) const
-{
-    indexes.removeIf([&](const QModelIndex& index) {
-        return !(model()->flags(index) & Qt::ItemIsEnabled) || index == current;
-    });
-}
-
-QModelIndex CListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
-{
-    const int rows = model()->rowCount(rootIndex());
-    const auto unavailable = [&](int row) {
-        return isRowHidden(row) || !(model()->flags(Row(row)) & Qt::ItemIsEnabled);
-    };
-    const auto backward = [&](int row) {
-        while (row >= 0 && unavailable(row))
-            --row;
-        return row;
-    };
-    const auto forward = [&](int row) {
-        while (row < rows && unavailable(row))
-            ++row;
-        return row < rows ? row : -1;
-    };
-
-    const QModelIndex current = currentIndex();
-    if (!current.isValid()) {
-        const int row = forward(0);
-        return row < 0 ? QModelIndex() : Row(row);
-    }
-    if (cursorAction == MoveUp || cursorAction == MovePrevious) {
-        const int row = backward(current.row() - 1);
-        return row < 0 ? current : Row(row);
-    }
-    if (cursorAction == MoveDown || cursorAction == MoveNext) {
-        const int row = forward(current.row() + 1);
-        return row < 0 ? current : Row(row);
-    }
-
-    // The other moves search the contents from the current row's rectangle, as Qt's view does.
-    const QRect initial = RectForIndex(current);
-    QRect rect = initial;
-    if (rect.isEmpty())
-        return Row(0);
-    const QSize contents = m_contentsSize;
-    const int page = viewport()->height();
-    QModelIndexList found;
-    switch (cursorAction) {
-    case MoveLeft:
-        while (found.isEmpty()) {
-            rect.translate(-rect.width(), 0);
-            if (rect.right() <= 0)
-                return current;
-            if (rect.left() < 0)
-                rect.setLeft(0);
-            found = IntersectingSet(rect);
-            RemoveCurrentAndDisabled(found, current);
-        }
-        return ClosestIndex(initial, found);
-    case MoveRight:
-        while (found.isEmpty()) {
-            rect.translate(rect.width(), 0);
-            if (rect.left() >= contents.width())
-                return current;
-            if (rect.right() > contents.width())
-                rect.setRight(contents.width());
-            found = IntersectingSet(rect);
-            RemoveCurrentAndDisabled(found, current);
-        }
-        return ClosestIndex(initial, found);
-    case MovePageUp: {
-        if (rect.height() >= page)
-            return moveCursor(MoveUp, modifiers);
-        rect.moveTop(rect.top() - page + 1);
-        if (rect.top() < rect.height()) {
-            rect.setTop(0);
-            rect.setBottom(1);
-        }
-        QModelIndex index = current;
-        while (found.isEmpty() || RectForIndex(index).top() <= RectForIndex(current).bottom() - page ||
-               rect.top() <= 0) {
-            rect.translate(0, 1);
-            if (rect.bottom() <= 0)
-                return current;
-            found = IntersectingSet(rect);
-            index = ClosestIndex(initial, found);
-        }
-        return index;
-    }
-    case MovePageDown: {
-        if (rect.height() >= page)
-            return moveCursor(MoveDown, modifiers);
-        rect.moveTop(rect.top() + page - 1);
-        if (rect.bottom() > contents.height() - rect.height()) {
-            rect.setTop(contents.height() - 1);
-            rect.setBottom(contents.height());
-        }
-        QModelIndex index = current;
-        while (found.isEmpty() || RectForIndex(index).bottom() >= page + RectForIndex(current).top() ||
-               rect.bottom() > contents.height()) {
-            rect.translate(0, -1);
-            if (rect.top() >= contents.height())
-                return current;
-            found = IntersectingSet(rect);
-            index = ClosestIndex(initial, found);
-        }
-        return index;
-    }
-    case MoveHome:
-        return Row(0);
-    case MoveEnd:
-        return Row(m_laidOutRows - 1);
-    default:
-        return current;
-    }
-}
-
-QItemSelection CListBox::SelectionOf(const QRect& area) const
-{
-    QItemSelection selection;
-    const RowSpan span = IntersectingRows(area, true);
-    if (span.first <= span.last)
-        selection.select(Row(span.first), Row(span.last));
-    return selection;
-}
-
-void CListBox::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command)
-{
-    if (selectionModel() == nullptr)
-        return;
-    const QPoint offset(horizontalOffset(), verticalOffset());
-    QItemSelection selection;
-    const auto topRowAt = [&](const QPoint& point) {
-        const RowSpan span = IntersectingRows(QRect(point + offset, QSize(1, 1)), true);
-        return span.first <= span.last ? Row(span.last) : QModelIndex();
-    };
-    const auto enabled = [&](const QModelIndex& index) { return (model()->flags(index) & Qt::ItemIsEnabled) != 0; };
-    if (rect.width() == 1 && rect.height() == 1) {
-        // A mouse press selects the one row under it.
-        const QModelIndex row = topRowAt(rect.topLeft());
-        if (row.isValid() && enabled(row))
-            selection.select(row, row);
-    } else if (state() == DragSelectingState) {
-        selection = SelectionOf(rect.translated(offset));
-    } else {
-        // From the row at one corner to the row at the other, whichever is higher.
-        const QModelIndex first = topRowAt(rect.topLeft());
-        const QModelIndex last = topRowAt(rect.bottomRight());
-        if (first.isValid() && last.isValid() && enabled(first) && enabled(last))
-            selection.select(Row(std::min(first.row(), last.row())), Row(std::max(first.row(), last.row())));
-    }
-    selectionModel()->select(selection, command);
-}
-
-QRegion CListBox::visualRegionForSelection(const QItemSelection& selection) const
-{
-    QRegion region;
-    const QRect viewportRect = viewport()->rect();
-    for (const QItemSelectionRange& range : selection) {
-        if (!range.isValid() || range.topLeft().parent() != rootIndex())
-            continue;
-        const QRect rect(visualRect(Row(range.top())).topLeft(), visualRect(Row(range.bottom())).bottomRight());
-        if (viewportRect.intersects(rect))
-            region += rect;
-    }
-    return region;
 }
 
 void CListBox::changeEvent(QEvent* event)

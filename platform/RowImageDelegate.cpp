@@ -100,8 +100,10 @@ void CRowImageDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const std::optional<qreal> scale = WholeScale(*painter);
     const std::optional<QImage::Format> format = TargetFormat(*painter);
     const std::optional<QColor> ground = Ground(option);
-    // Alternate rows have their shade drawn under them by the view.
-    const bool plain = !option.features.testFlag(QStyleOptionViewItem::Alternate) && option.rect.isValid();
+    // Alternate rows have their shade drawn under them by the view; the dotted focus frame's
+    // pattern keeps to the device pixels of the surface, which an image would shift.
+    const bool plain = !option.features.testFlag(QStyleOptionViewItem::Alternate) &&
+                       !option.state.testFlag(QStyle::State_HasFocus) && option.rect.isValid();
     if (!scale || !format || !ground || !plain || !TextOnly(index)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
