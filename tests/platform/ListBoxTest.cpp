@@ -250,8 +250,10 @@ std::vector<Step> Steps()
         {"Page Up", Qt::Key_PageUp},     {"Page Up", Qt::Key_PageUp}, {"Up", Qt::Key_Up},
         {"Left", Qt::Key_Left},
     };
-    for (const auto& [name, key] : keys)
-        steps.push_back({std::string("key ") + name, [key](QListWidget& list) { QTest::keyClick(&list, key); }});
+    for (const auto& entry : keys) {
+        const Qt::Key key = entry.second;
+        steps.push_back({std::string("key ") + entry.first, [key](QListWidget& list) { QTest::keyClick(&list, key); }});
+    }
     steps.push_back({"a click on the second row shown", [](QListWidget& list) {
                          const QModelIndex top = list.indexAt(QPoint(5, 2));
                          const QModelIndex second = list.model()->index(top.row() + 1, 0);
