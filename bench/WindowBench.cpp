@@ -1,16 +1,21 @@
 // One throw through the real window, from the click until every label and picture it changed is
-// painted, against one full repaint of the window; on the platform the environment gives.
+// painted, against one full repaint of the same window, with the log already 10, 1,000 and
+// 10,000 lines long; on the platform the environment gives.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QColor>
 #include <QEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "RatioReporter.h"
 #include "ScriptedRuntime.h"
@@ -25,6 +30,15 @@ namespace {
 // 0 -> 3 (tax) -> 10 -> 22 (tax) -> 30 (skipped turn) -> 0 (passing the start).
 constexpr std::pair<int, int> kRoundTheBoard[] = {{1, 2}, {3, 4}, {6, 6}, {4, 4}, {5, 5}};
 
+// The log's lengths before the measured throws. The window starts with one line, its hint.
+constexpr int kLogLengths[] = {10, 1000, 10000};
+
+// Throws per repetition, some 160 lines of the log: few enough that the log stays near its
+// length of the start, many enough to span several rounds of the board. Each repetition starts
+// a fresh window, so that every one measures the same game.
+constexpr int kThrowsPerRepetition = 100;
+constexpr int kRepetitions = 40;
+
 // Counts the paint events that a widget receives.
 class PaintCounter final : public QObject {
 public:
@@ -38,10 +52,6 @@ protected:
     }
 };
 
-// Throws per measured game: a long game, its log some 600 lines at the end. Each repetition
-// starts a fresh window, so that every one measures the same game.
-constexpr int kThrowsPerGame = 300;
-
 // The main window, started as the program starts it, and shown.
 struct StartedWindow {
     StartedWindow()
@@ -51,8 +61,25 @@ struct StartedWindow {
         dialog.show();
         started = started && QTest::qWaitForWindowExposed(&dialog);
         throwButton = qobject_cast<QPushButton*>(dialog.GetDlgItem(idc::kThrowButton));
+        log = qobject_cast<QListWidget*>(dialog.GetDlgItem(idc::kMessageList));
     }
     ~StartedWindow() { platform::SetMainWindow(nullptr); }
+
+    // Lines of the kinds the round of the board writes, through the view's own log call, until
+    // the log holds lines in all; then the event loop's turn that paints them, so that no throw
+    // measured pays for it.
+    void FillLog(int lines)
+    {
+        char text[160];
+        for (int i = log->count(); i < lines; ++i) {
+            if (i % 3 == 2)
+                std::snprintf(text, sizeof text, "Вы заплатили 5%% налог в сумме $%d с ваших $%d владений", i % 97, i);
+            else
+                std::snprintf(text, sizeof text, "Вы двигаетесь на %d позиций", 2 + i % 11);
+            dialog.AddMessage(text);
+        }
+        QCoreApplication::processEvents();
+    }
 
     // The click, then the event loop's turn that paints what the click changed. A throw draws
     // its two dice and nothing else on this route.
@@ -69,21 +96,24 @@ struct StartedWindow {
     std::size_t lap = 0;
     CZalvoraDlg dialog{runtime};
     QPushButton* throwButton = nullptr;
+    QListWidget* log = nullptr;
     bool started = false;
 };
 
-void ThrowThroughTheWindow(benchmark::State& state)
+void ThrowThroughTheWindow(benchmark::State& state, int logLines)
 {
     StartedWindow window;
+    window.FillLog(logLines);
     for (auto _ : state)
         window.Throw();
 }
 
-// The same window half-way through the game, repainted whole.
-void FullRepaint(benchmark::State& state)
+// The same window, its log as long, half-way through the throws measured above, repainted whole.
+void FullRepaint(benchmark::State& state, int logLines)
 {
     StartedWindow window;
-    for (int i = 0; i < kThrowsPerGame / 2; ++i)
+    window.FillLog(logLines);
+    for (int i = 0; i < kThrowsPerRepetition / 2; ++i)
         window.Throw();
     for (auto _ : state)
         window.dialog.repaint();
@@ -105,12 +135,39 @@ bool ThrowsPaint()
     return painted.count > 0;
 }
 
-}  // namespace
+// The spread of the repetitions, beside Google Benchmark's mean, median and deviation.
+double Fastest(const std::vector<double>& times)
+{
+    return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
+}
 
-BENCHMARK(ThrowThroughTheWindow)->Iterations(kThrowsPerGame)->Repetitions(9)->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(FullRepaint)->Iterations(kThrowsPerGame)->Repetitions(9)->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+double Slowest(const std::vector<double>& times)
+{
+    return times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+}
+
+std::string ThrowName(int logLines)
+{
+    return "ThrowAt" + std::to_string(logLines) + "Lines";
+}
+
+std::string RepaintName(int logLines)
+{
+    return "FullRepaintAt" + std::to_string(logLines) + "Lines";
+}
+
+void Register(const std::string& name, void (*measure)(benchmark::State&, int), int logLines)
+{
+    benchmark::RegisterBenchmark(name.c_str(), measure, logLines)
+        ->Iterations(kThrowsPerRepetition)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", Fastest)
+        ->ComputeStatistics("max", Slowest)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -119,7 +176,17 @@ int main(int argc, char** argv)
     platform::LoadDialogFont();
     platform::EnableClassicStyle();
     platform::SetDialogBkColor(QColor(192, 220, 192), Qt::black);
-    benchmark::Initialize(&argc, argv);
+    for (const int lines : kLogLengths) {
+        Register(ThrowName(lines), ThrowThroughTheWindow, lines);
+        Register(RepaintName(lines), FullRepaint, lines);
+    }
+    // The repetitions of all the measures take turns in a random order, so that a change in the
+    // machine's load falls on the throws and the repaints alike.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     if (!ThrowsPaint()) {
         std::fprintf(stderr, "the window did not start, or its throws painted nothing\n");
         return 1;
@@ -127,7 +194,20 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("\nOn %s, over games of %d throws: %s\n", qPrintable(QGuiApplication::platformName()), kThrowsPerGame,
-                reporter.Ratio("ThrowThroughTheWindow", "FullRepaint", 1, false).c_str());
+
+    // Without a window system's round trip a throw must cost well under a repaint; on an X server
+    // it must cost less than one.
+    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    const double target = offscreen ? 0.85 : 1;
+    std::printf("\nOn %s, over %d throws from each log length, the medians of %d repetitions:\n",
+                qPrintable(QGuiApplication::platformName()), kThrowsPerRepetition, kRepetitions);
+    for (const int lines : kLogLengths)
+        std::printf("%s\n", reporter.Ratio(ThrowName(lines), RepaintName(lines), target, offscreen).c_str());
+    // A throw's cost must not grow with the log: the longer logs' throws against the shortest's.
+    const int shortest = kLogLengths[0];
+    for (const int lines : kLogLengths) {
+        if (lines != shortest)
+            std::printf("%s\n", reporter.Ratio(ThrowName(lines), ThrowName(shortest), 1.1, true).c_str());
+    }
     return 0;
 }

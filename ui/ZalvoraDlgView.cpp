@@ -43,10 +43,11 @@ void ShowDie(CStaticPicture* die, std::uint8_t face)
 void CZalvoraDlg::AddMessage(const std::string& line)
 {
     m_messageList->addItem(FromUtf8(line));
-    // The newest line becomes the current one and is scrolled into view.
+    // The newest line becomes the current one and is scrolled into view, through the view's own
+    // scrolling (the list box keeps no table of places for QListWidget::scrollToItem).
     const int last = m_messageList->count() - 1;
     m_messageList->setCurrentRow(last);
-    m_messageList->scrollToItem(m_messageList->item(last));
+    m_messageList->scrollTo(m_messageList->model()->index(last, 0));
 }
 
 void CZalvoraDlg::UpdateMoneyLabels(const MoneyLabels& labels)
