@@ -15,6 +15,9 @@ namespace {
 
 // Room for the rows of a small list, when the viewport would allow fewer.
 constexpr qsizetype kMinimumCacheBytes = qsizetype{1} << 20;
+// A row more viewports wide than this is mostly out of sight: its image would cost more to keep
+// than to paint.
+constexpr int kWidestRowInViewports = 4;
 // Row sizes kept: a few screens of different lines.
 constexpr qsizetype kSizesKept = 256;
 
@@ -50,14 +53,19 @@ std::optional<qreal> WholeScale(const QPainter& painter)
     return ratio;
 }
 
-// The viewport's solid ground under the rows, which the row's image is drawn on.
-std::optional<QColor> Ground(const QStyleOptionViewItem& option)
+// The view's viewport, which paints the ground under the rows.
+const QWidget* ViewportOf(const QStyleOptionViewItem& option)
 {
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-    if (view == nullptr || !view->viewport()->autoFillBackground())
+    return view != nullptr ? view->viewport() : nullptr;
+}
+
+// The viewport's solid ground under the rows, which the row's image is drawn on.
+std::optional<QColor> Ground(const QWidget& viewport)
+{
+    if (!viewport.autoFillBackground())
         return std::nullopt;
-    const QWidget* viewport = view->viewport();
-    const QBrush brush = viewport->palette().brush(viewport->backgroundRole());
+    const QBrush brush = viewport.palette().brush(viewport.backgroundRole());
     if (brush.style() != Qt::SolidPattern || !brush.isOpaque())
         return std::nullopt;
     return brush.color();
@@ -97,14 +105,16 @@ void CRowImageDelegate::Forget()
 
 void CRowImageDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    const QWidget* viewport = ViewportOf(option);
     const std::optional<qreal> scale = WholeScale(*painter);
     const std::optional<QImage::Format> format = TargetFormat(*painter);
-    const std::optional<QColor> ground = Ground(option);
+    const std::optional<QColor> ground = viewport != nullptr ? Ground(*viewport) : std::nullopt;
     // Alternate rows have their shade drawn under them by the view; the dotted focus frame's
     // pattern keeps to the device pixels of the surface, which an image would shift.
     const bool plain = !option.features.testFlag(QStyleOptionViewItem::Alternate) &&
                        !option.state.testFlag(QStyle::State_HasFocus) && option.rect.isValid();
-    if (!scale || !format || !ground || !plain || !TextOnly(index)) {
+    if (!scale || !format || !ground || !plain || !TextOnly(index) ||
+        option.rect.width() > kWidestRowInViewports * std::max(1, viewport->width())) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -123,11 +133,11 @@ void CRowImageDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                   static_cast<int>(option.palette.currentColorGroup()),
                   option.palette.cacheKey(),
                   option.font};
-    // Room for twice the viewport: the rows on show and those that scroll in again.
-    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) {
-        const QSize area = view->viewport()->size() * ratio;
-        m_images.setMaxCost(std::max(kMinimumCacheBytes, qsizetype{2} * area.width() * area.height() * 4));
-    }
+    // Room for twice the rows on show: those and the ones that scroll in again.
+    const QSize pixels = option.rect.size() * ratio;
+    const qsizetype rowBytes = qsizetype{4} * pixels.width() * pixels.height();
+    const qsizetype rowsShown = viewport->height() / option.rect.height() + 2;
+    m_images.setMaxCost(std::max(kMinimumCacheBytes, 2 * rowsShown * rowBytes));
     if (const QImage* image = m_images.object(key)) {
         painter->drawImage(option.rect.topLeft(), *image);
         return;

@@ -171,6 +171,8 @@ TEST(RowImageDelegate, RowsNoImageCanStandForArePaintedByQtThemselves)
         {"a row half across a pixel", 0, [](QStyleOptionViewItem&) {},
          [](QPainter& painter) { painter.translate(0.5, 0); }},
         {"a row drawn faintly", 0, [](QStyleOptionViewItem&) {}, [](QPainter& painter) { painter.setOpacity(0.5); }},
+        {"a row many times as wide as the list, mostly out of sight", 0,
+         [](QStyleOptionViewItem& option) { option.rect.setWidth(option.rect.width() * 10); }, [](QPainter&) {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
