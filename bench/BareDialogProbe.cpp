@@ -2,8 +2,6 @@
 // run modally as the game's window is, with nothing else in it.
 #include <QApplication>
 #include <QDialog>
-#include <cstdio>
-#include <cstdlib>
 
 #include "FirstFrameProbe.h"
 
@@ -12,11 +10,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     int width = 0;
     int height = 0;
-    const char* size = std::getenv("ZALVORA_BENCH_SIZE");
-    if (size == nullptr || std::sscanf(size, "%dx%d", &width, &height) != 2) {
-        std::fprintf(stderr, "ZALVORA_BENCH_SIZE must give the window's size as WxH\n");
+    if (!BenchWindowSize(width, height))
         return 2;
-    }
     QDialog dialog;
     dialog.resize(width, height);
     WatchFirstFrame();

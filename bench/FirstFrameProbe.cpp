@@ -51,3 +51,13 @@ void WatchFirstFrame()
 {
     QCoreApplication::instance()->installEventFilter(new FirstFrameWatcher(QCoreApplication::instance()));
 }
+
+bool BenchWindowSize(int& width, int& height)
+{
+    const char* size = std::getenv("ZALVORA_BENCH_SIZE");
+    if (size == nullptr || std::sscanf(size, "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr, "ZALVORA_BENCH_SIZE must give the window's size as WxH\n");
+        return false;
+    }
+    return true;
+}

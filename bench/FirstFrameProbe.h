@@ -7,3 +7,7 @@
 // window, so that the program ends the way it does when the player closes it. Needs the Qt
 // application to exist.
 void WatchFirstFrame();
+
+// The size a floor's window takes, the game window's, given by the harness as "WxH" in
+// ZALVORA_BENCH_SIZE; false, having said so on standard error, when it is missing or unreadable.
+bool BenchWindowSize(int& width, int& height);

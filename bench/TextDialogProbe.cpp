@@ -11,8 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <cstdio>
-#include <cstdlib>
 
 #include "FirstFrameProbe.h"
 #include "platform/Look.h"
@@ -134,11 +132,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     int width = 0;
     int height = 0;
-    const char* size = std::getenv("ZALVORA_BENCH_SIZE");
-    if (size == nullptr || std::sscanf(size, "%dx%d", &width, &height) != 2) {
-        std::fprintf(stderr, "ZALVORA_BENCH_SIZE must give the window's size as WxH\n");
+    if (!BenchWindowSize(width, height))
         return 2;
-    }
     QApplication::setApplicationName(QStringLiteral("Zalvora"));
     QGuiApplication::setDesktopFileName(QStringLiteral(ZALVORA_APP_ID));
     platform::LoadDialogFont();
