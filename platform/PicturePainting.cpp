@@ -39,6 +39,12 @@ QImage Expanded(const QImage& picture)
 
 }  // namespace
 
+QRect CentredBitmapRect(const QRect& control, const QSize& bitmap)
+{
+    const QPoint margin((control.width() - bitmap.width()) / 2, (control.height() - bitmap.height()) / 2);
+    return QRect(control.topLeft() + margin, bitmap);
+}
+
 void DrawPicture(QPainter& painter, const QRect& target, const QImage& picture)
 {
     if (picture.format() != QImage::Format_Indexed8) {

@@ -75,11 +75,7 @@ void CStaticPicture::SetNotify(bool notify)
 
 QRect CStaticPicture::BitmapRect() const
 {
-    // Bitmap pixels are dialog pixels, whatever device pixel ratio the image itself carries.
-    // The dialog platform centres by integer halves, so an odd margin puts the spare pixel
-    // on the right or at the bottom.
-    const QSize size = m_bitmap.size();
-    return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    return platform::CentredBitmapRect(rect(), m_bitmap.size());
 }
 
 void CStaticPicture::paintEvent(QPaintEvent*)

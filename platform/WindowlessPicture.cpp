@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "PicturePainting.h"
 #include "PictureSurface.h"
 
 CWindowlessPicture::CWindowlessPicture(CPictureSurface* surface)
@@ -135,12 +136,7 @@ QRect CWindowlessPicture::ClipRect() const
 
 QRect CWindowlessPicture::BitmapRect() const
 {
-    // Bitmap pixels are dialog pixels, whatever device pixel ratio the image itself carries;
-    // an odd margin puts the spare pixel on the right or at the bottom, as CStaticPicture does.
-    const QRect rect = WindowRect();
-    const QSize size = m_bitmap.size();
-    return QRect(rect.topLeft() + QPoint((rect.width() - size.width()) / 2, (rect.height() - size.height()) / 2),
-                 size);
+    return platform::CentredBitmapRect(WindowRect(), m_bitmap.size());
 }
 
 void CWindowlessPicture::Repaint() const
