@@ -213,11 +213,6 @@ void CListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
     verticalScrollBar()->setValue(target);
 }
 
-void CListBox::scrollToItem(const QListWidgetItem* item, ScrollHint hint)
-{
-    scrollTo(indexFromItem(item), hint);
-}
-
 int CListBox::VisualIndex(const QModelIndex& index) const
 {
     ExecutePostedLayout();

@@ -13,15 +13,13 @@ class CRowImageDelegate;
 // moves, painting and accessibility events, with its rows drawn through a CRowImageDelegate.
 // It supports that case only: list mode, top to bottom, no wrapping, spacing, grid or hidden rows.
 // Qt's own QListWidget::scrollToItem goes past the view's scrollTo to the table of places that
-// this list does not keep: scroll with scrollTo, or with this class's scrollToItem.
+// this list does not keep: scroll with scrollTo.
 class CListBox final : public QListWidget {
     Q_OBJECT
 
 public:
     explicit CListBox(QWidget* parent = nullptr);
     ~CListBox() override;
-
-    void scrollToItem(const QListWidgetItem* item, ScrollHint hint = EnsureVisible);
 
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
