@@ -1,4 +1,5 @@
-# Builds the .deb with CPack and checks its control fields and the tree it installs.
+# Builds the .deb with CPack and checks the tree it installs and its control fields, its
+# dependencies by the names of the release it is built on.
 # Usage: cmake -DCONFIG=<test config> -DWORK=<scratch directory> -P CheckDebPackage.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CONFIG}")
@@ -12,8 +13,11 @@ endif()
 file(GLOB debs "${WORK}/${EXECUTABLE}_${VERSION}_*.deb")
 list(LENGTH debs count)
 if(NOT count EQUAL 1)
-    message(FATAL_ERROR "expected one ${EXECUTABLE}_${VERSION}_<arch>.deb, found: ${debs}")
+    file(GLOB found "${WORK}/*.deb")
+    message(FATAL_ERROR "expected one ${EXECUTABLE}_${VERSION}_<arch>.deb, found: ${found}")
 endif()
+
+execute_process(COMMAND dpkg-deb --extract "${debs}" "${WORK}/root" COMMAND_ERROR_IS_FATAL ANY)
 
 set(errors "")
 function(field name out)
@@ -28,6 +32,7 @@ set(fields
     "Version|${VERSION}"
     "Section|games"
     "Maintainer|Zalvora developers <developers@example.org>"
+    "Recommends|qt6-wayland"
 )
 foreach(entry IN LISTS fields)
     string(REPLACE "|" ";" entry "${entry}")
@@ -39,11 +44,41 @@ foreach(entry IN LISTS fields)
     endif()
 endforeach()
 
-# The run-time packages named by hand, and the libraries found from the binary.
+# Depends: the packages named by hand, which the program reads or runs at run time, and the
+# libraries' packages as this release names them (Debian 13 renamed many for its 64-bit time),
+# which dpkg-shlibdeps, run here on the packaged game, gives.
+set(by_hand "fonts-wine" "qt6-translations-l10n" "xdg-utils")
+file(MAKE_DIRECTORY "${WORK}/shlibdeps/debian")
+file(WRITE "${WORK}/shlibdeps/debian/control" "Source: ${EXECUTABLE}\n\nPackage: ${EXECUTABLE}\nArchitecture: any\n")
+execute_process(COMMAND dpkg-shlibdeps -O "${WORK}/root/usr/${GAMES_DIR}/${EXECUTABLE}"
+                WORKING_DIRECTORY "${WORK}/shlibdeps"
+                OUTPUT_VARIABLE shlibs ERROR_VARIABLE shlibs_errors OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE failed)
+if(failed OR NOT shlibs MATCHES "^shlibs:Depends=(.+)$")
+    message(FATAL_ERROR "dpkg-shlibdeps on the packaged game gave '${shlibs}':\n${shlibs_errors}")
+endif()
+string(REPLACE ", " ";" from_libraries "${CMAKE_MATCH_1}")
+if(NOT from_libraries MATCHES "(^|;)libqt6widgets6")
+    string(APPEND errors "  dpkg-shlibdeps names no Qt Widgets package: ${from_libraries}\n")
+endif()
+
 field(Depends depends)
-foreach(package fonts-wine qt6-translations-l10n xdg-utils libqt6widgets6 libqt6gui6 libqt6core6 libc6)
-    if(NOT depends MATCHES "(^|, )${package}( |,|$)")
-        string(APPEND errors "  Depends lacks ${package}: ${depends}\n")
+string(REPLACE ", " ";" depends "${depends}")
+set(wanted ${by_hand} ${from_libraries})
+foreach(entry IN LISTS wanted)
+    if(NOT entry IN_LIST depends)
+        string(APPEND errors "  Depends lacks '${entry}'\n")
+    endif()
+endforeach()
+foreach(entry IN LISTS depends)
+    if(NOT entry IN_LIST wanted)
+        string(APPEND errors "  Depends has '${entry}', which neither the libraries nor the program need\n")
+    endif()
+    # Every package the game needs is one of this release: the build machine has it installed.
+    string(REGEX REPLACE " .*" "" package "${entry}")
+    execute_process(COMMAND dpkg-query -W -f=\${Status} "${package}" OUTPUT_VARIABLE status ERROR_QUIET)
+    if(NOT status STREQUAL "install ok installed")
+        string(APPEND errors "  Depends names '${package}', which is not installed here\n")
     endif()
 endforeach()
 
@@ -52,7 +87,6 @@ if(errors)
 endif()
 
 # The package installs the same tree as `cmake --install --prefix /usr`.
-execute_process(COMMAND dpkg-deb --extract "${debs}" "${WORK}/root" COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND "${CMAKE_COMMAND}" -DCONFIG=${CONFIG} -DROOT=${WORK}/root -P "${CHECKER}"
                 RESULT_VARIABLE failed)
 if(failed)
