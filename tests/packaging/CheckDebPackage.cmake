@@ -1,5 +1,4 @@
-# Builds the .deb with CPack and checks the tree it installs and its control fields, its
-# dependencies by the names of the release it is built on.
+# Builds the .deb with CPack and checks its control fields and the tree it installs.
 # Usage: cmake -DCONFIG=<test config> -DWORK=<scratch directory> -P CheckDebPackage.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CONFIG}")
@@ -17,76 +16,15 @@ if(NOT count EQUAL 1)
     message(FATAL_ERROR "expected one ${EXECUTABLE}_${VERSION}_<arch>.deb, found: ${found}")
 endif()
 
-execute_process(COMMAND dpkg-deb --extract "${debs}" "${WORK}/root" COMMAND_ERROR_IS_FATAL ANY)
-
-set(errors "")
-function(field name out)
-    execute_process(COMMAND dpkg-deb --field "${debs}" "${name}"
-                    OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    set(${out} "${value}" PARENT_SCOPE)
-endfunction()
-
-# field | value it must have
-set(fields
-    "Package|${EXECUTABLE}"
-    "Version|${VERSION}"
-    "Section|games"
-    "Maintainer|Zalvora developers <developers@example.org>"
-    "Recommends|qt6-wayland"
-)
-foreach(entry IN LISTS fields)
-    string(REPLACE "|" ";" entry "${entry}")
-    list(GET entry 0 name)
-    list(GET entry 1 wanted)
-    field("${name}" value)
-    if(NOT value STREQUAL wanted)
-        string(APPEND errors "  ${name} is '${value}', not '${wanted}'\n")
-    endif()
-endforeach()
-
-# Depends: the packages named by hand, which the program reads or runs at run time, and the
-# libraries' packages as this release names them (Debian 13 renamed many for its 64-bit time),
-# which dpkg-shlibdeps, run here on the packaged game, gives.
-set(by_hand "fonts-wine" "qt6-translations-l10n" "xdg-utils")
-file(MAKE_DIRECTORY "${WORK}/shlibdeps/debian")
-file(WRITE "${WORK}/shlibdeps/debian/control" "Source: ${EXECUTABLE}\n\nPackage: ${EXECUTABLE}\nArchitecture: any\n")
-execute_process(COMMAND dpkg-shlibdeps -O "${WORK}/root/usr/${GAMES_DIR}/${EXECUTABLE}"
-                WORKING_DIRECTORY "${WORK}/shlibdeps"
-                OUTPUT_VARIABLE shlibs ERROR_VARIABLE shlibs_errors OUTPUT_STRIP_TRAILING_WHITESPACE
+execute_process(COMMAND "${CMAKE_COMMAND}" -DCONFIG=${CONFIG} -DDEB=${debs} -DWORK=${WORK}/fields
+                        -P "${CMAKE_CURRENT_LIST_DIR}/CheckDebFields.cmake"
                 RESULT_VARIABLE failed)
-if(failed OR NOT shlibs MATCHES "^shlibs:Depends=(.+)$")
-    message(FATAL_ERROR "dpkg-shlibdeps on the packaged game gave '${shlibs}':\n${shlibs_errors}")
-endif()
-string(REPLACE ", " ";" from_libraries "${CMAKE_MATCH_1}")
-if(NOT from_libraries MATCHES "(^|;)libqt6widgets6")
-    string(APPEND errors "  dpkg-shlibdeps names no Qt Widgets package: ${from_libraries}\n")
-endif()
-
-field(Depends depends)
-string(REPLACE ", " ";" depends "${depends}")
-set(wanted ${by_hand} ${from_libraries})
-foreach(entry IN LISTS wanted)
-    if(NOT entry IN_LIST depends)
-        string(APPEND errors "  Depends lacks '${entry}'\n")
-    endif()
-endforeach()
-foreach(entry IN LISTS depends)
-    if(NOT entry IN_LIST wanted)
-        string(APPEND errors "  Depends has '${entry}', which neither the libraries nor the program need\n")
-    endif()
-    # Every package the game needs is one of this release: the build machine has it installed.
-    string(REGEX REPLACE " .*" "" package "${entry}")
-    execute_process(COMMAND dpkg-query -W -f=\${Status} "${package}" OUTPUT_VARIABLE status ERROR_QUIET)
-    if(NOT status STREQUAL "install ok installed")
-        string(APPEND errors "  Depends names '${package}', which is not installed here\n")
-    endif()
-endforeach()
-
-if(errors)
-    message(FATAL_ERROR "${debs} has wrong control fields:\n${errors}")
+if(failed)
+    message(FATAL_ERROR "the control fields of ${debs} are wrong")
 endif()
 
 # The package installs the same tree as `cmake --install --prefix /usr`.
+execute_process(COMMAND dpkg-deb --extract "${debs}" "${WORK}/root" COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND "${CMAKE_COMMAND}" -DCONFIG=${CONFIG} -DROOT=${WORK}/root -P "${CHECKER}"
                 RESULT_VARIABLE failed)
 if(failed)
