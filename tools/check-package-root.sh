@@ -138,6 +138,8 @@ MimeType=text/html;x-scheme-handler/http;x-scheme-handler/https;x-scheme-handler
 NoDisplay=true
 EOF
 rm -f "$root/tmp/opened-links"
+# xdg-mime keeps the defaults in ~/.config, which a fresh root does not have yet.
+mkdir -p "$root/root/.config"
 in_root xdg-mime default stand-in-browser.desktop text/html x-scheme-handler/http x-scheme-handler/https \
     x-scheme-handler/mailto
 echo "   xdg-mime query default text/html: $(in_root xdg-mime query default text/html)"
