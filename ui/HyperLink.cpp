@@ -56,7 +56,7 @@ bool Succeeded(std::intptr_t result)
 
 }  // namespace
 
-// What assistive technology sees of an attached link: a link named by its text, described by
+// What assistive technology sees of the link: a link named by its text, described by
 // its target (the tooltip's text), visited once an open has succeeded, with a press action that
 // is the link's click. The press queues the click and returns at once, as a button's does: an
 // open that fails shows a box, which must not run inside the bus's call.
