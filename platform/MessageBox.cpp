@@ -28,10 +28,8 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsi
     QMessageBox box(IconOf(type), caption, text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("MessageBox"));
-    // The classic box's frame: a caption with the close box alone. Without the customising hint a
-    // dialog leaves the window manager to offer everything, minimise and maximise too.
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowCloseButtonHint);
+    // Qt asks for the classic box's frame, a caption with the close box alone; the box stays so
+    // where the window manager minimises it all the same.
     platform::RefuseWindowStates(&box, Qt::WindowMinimized | Qt::WindowMaximized);
     box.setWindowModality(Qt::ApplicationModal);
     if (yesNo) {
