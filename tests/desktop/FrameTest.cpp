@@ -234,11 +234,14 @@ TEST_F(FrameTest, TheLinksHoverFollowsThePointerWithoutAGrab)
         ASSERT_TRUE(QTest::qWaitForWindowActive(box, 5000));
         CHyperLink& link = about.m_homePageLink;
         EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
+        // From a corner of the screen, once the manager has framed the box where it stays.
+        const QRect screen = box->screen()->geometry();
+        m_input.MoveTo(screen.bottomRight() - QPoint(5, 5));
+        QTest::qWait(300);
         m_input.MoveTo(link.mapToGlobal(link.rect().center()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return link.OnCtlColor() == QColor(255, 92, 0); }, 3000));
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
         // Off the link and out of the box in one jump: no move over the box outside the link.
-        const QRect screen = box->screen()->geometry();
         m_input.MoveTo(screen.bottomRight() - QPoint(5, 5));
         EXPECT_TRUE(QTest::qWaitFor([&] { return link.OnCtlColor() == kLinkColour; }, 3000))
             << "the link kept its hover colour";
