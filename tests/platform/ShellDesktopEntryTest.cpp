@@ -106,7 +106,7 @@ DesktopEntry EntryWith(const std::string& exec)
 // What the browser is given: the registered command with the target filled in, split.
 Words Arguments(const DesktopEntry& entry, const std::string& target)
 {
-    return SplitCommandLine(FillPlaceholder(RegisteredOpenCommand(entry), target));
+    return SplitCommandLine(FillPlaceholder(RegisteredOpenCommand(entry).value_or("no command"), target));
 }
 
 struct ExpansionCase {
