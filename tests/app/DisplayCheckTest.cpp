@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "TestServers.h"
 #include "app/DisplayCheck.h"
 
 extern char** environ;
@@ -252,47 +253,13 @@ TEST_F(WaylandSocketTest, NoSocketDoesNot)
     EXPECT_FALSE(app::SystemDisplayProbe().WaylandAnswers(m_folder + "/" + std::string(200, 'w')));
 }
 
-// An X server of the test's own, that no other client uses; it tells its display number when it
-// is ready.
+// An X server of the test's own, that no other client uses.
 class XServerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, ready[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const std::string fd = std::to_string(ready[1]);
-        std::vector<std::string> arguments = {"Xvfb", "-displayfd", fd, "-nolisten", "tcp", "-screen", "0", "64x64x24"};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        const int spawned = posix_spawnp(&m_server, "Xvfb", &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ready[1]);
-        ASSERT_EQ(spawned, 0) << "Xvfb cannot be started";
-        std::string number;
-        pollfd readable{ready[0], POLLIN, 0};
-        char buffer[16];
-        while (number.find('\n') == std::string::npos && poll(&readable, 1, 30'000) > 0) {
-            const ssize_t got = read(ready[0], buffer, sizeof buffer);
-            if (got <= 0)
-                break;
-            number.append(buffer, static_cast<std::size_t>(got));
-        }
-        close(ready[0]);
-        ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb did not tell its display";
-        m_display = ":" + number.substr(0, number.find('\n'));
-    }
-    void TearDown() override
-    {
-        if (m_server > 0) {
-            kill(m_server, SIGTERM);
-            waitpid(m_server, nullptr, 0);
-        }
+        ASSERT_TRUE(m_server.Ready()) << "Xvfb cannot be started";
+        m_display = m_server.Display();
     }
 
     // Comes as a client, leaves a name in the server's atom table, and goes.
@@ -318,7 +285,7 @@ protected:
     }
 
     static constexpr std::string_view kMark = "ZALVORA_PROBE_MARK";
-    pid_t m_server = -1;
+    TestXServer m_server;
     std::string m_display;
 };
 
@@ -337,9 +304,29 @@ TEST_F(XServerTest, ADisplayNobodyServesDoesNotAnswer)
 {
     app::SystemDisplayProbe probe;
     EXPECT_EQ(probe.XAnswers(m_display), app::DisplayProbe::XAnswer::Answers);
-    TearDown();
-    m_server = -1;
+    m_server.Stop();
     EXPECT_EQ(probe.XAnswers(m_display), app::DisplayProbe::XAnswer::Silent);
+}
+
+// A listener that takes the connection and never answers is given up after the patience.
+TEST(HostileDisplayTest, SilentXListenerIsGivenUpAfterThePatience)
+{
+    SilentXListener listener;
+    ASSERT_TRUE(listener.Ready());
+    app::SystemDisplayProbe probe(std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(probe.XAnswers(listener.Display()), app::DisplayProbe::XAnswer::Silent);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+TEST(HostileDisplayTest, FullWaylandBacklogIsGivenUpAfterThePatience)
+{
+    FullWaylandSocket compositor;
+    ASSERT_TRUE(compositor.Ready());
+    app::SystemDisplayProbe probe(std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(probe.WaylandAnswers(compositor.Path()));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
 TEST_F(XServerTest, AScreenTheServerLacksIsSaidSo)
