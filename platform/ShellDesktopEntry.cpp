@@ -272,8 +272,8 @@ std::optional<DesktopEntry> ReadDesktopEntry(const std::string& path)
     bool readWhole = fstat(file, &status) == 0 && S_ISREG(status.st_mode)
                   && static_cast<std::uintmax_t>(status.st_size) <= kMaxDesktopFileBytes;
     if (readWhole) {
-        // One byte more than the cap tells a file that grew past it since.
-        text.resize(kMaxDesktopFileBytes + 1);
+        // One byte more than the file held when checked tells a file that grew since: refused.
+        text.resize(static_cast<std::size_t>(status.st_size) + 1);
         std::size_t got = 0;
         while (got < text.size()) {
             const ssize_t n = read(file, text.data() + got, text.size() - got);
@@ -285,7 +285,7 @@ std::optional<DesktopEntry> ReadDesktopEntry(const std::string& path)
             }
             got += static_cast<std::size_t>(n);
         }
-        readWhole = readWhole && got <= kMaxDesktopFileBytes;
+        readWhole = readWhole && got < text.size();
         text.resize(got);
     }
     close(file);

@@ -230,7 +230,7 @@ TEST_P(HostileStartTest, EndsInOneLineOrRunsWithinTheDeadline)
                                SIGTERM);
     if (line.empty()) {
         EXPECT_FALSE(run.exited) << "ended with " << run.status << ":\n" << run.errors;
-        EXPECT_EQ(run.statusAfterSignal, 0) << "SIGTERM closes the game as its close box does";
+        EXPECT_EQ(run.statusAfterSignal, 0) << "SIGTERM closes the game as its close box does:\n" << run.errors;
     } else {
         EXPECT_TRUE(run.exited) << "still running after " << run.seconds << " s";
         EXPECT_EQ(run.status, 1);
@@ -245,9 +245,13 @@ std::map<std::string, std::string> Display(const Servers& servers)
     return {{"DISPLAY", servers.x->Display()}};
 }
 
+// Qt's Wayland plugin leaves its client library's objects, and those of the plugins it unloads,
+// to the end of the process: under the sanitizers such a run looks for no leaks of its own.
 std::map<std::string, std::string> OnCompositor(const Servers& servers)
 {
-    return {{"WAYLAND_DISPLAY", TestCompositor::kSocket}, {"XDG_RUNTIME_DIR", servers.compositor->RuntimeFolder()}};
+    return {{"WAYLAND_DISPLAY", TestCompositor::kSocket},
+            {"XDG_RUNTIME_DIR", servers.compositor->RuntimeFolder()},
+            {"ASAN_OPTIONS", "detect_leaks=0:halt_on_error=1"}};
 }
 
 std::string Plugins()
