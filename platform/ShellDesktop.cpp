@@ -41,7 +41,7 @@ std::intptr_t OpenerResult(int exitCode)
     return kSeErrAssocIncomplete;  // the handler broke off in a way of its own
 }
 
-// Runs report from the event loop, outside whatever is running now, as the helpers answer.
+// Runs report from the event loop, outside whatever is running now, as the helpers' answers come.
 void Later(std::function<void()> report)
 {
     QTimer::singleShot(0, QCoreApplication::instance(), std::move(report));
