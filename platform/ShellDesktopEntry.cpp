@@ -5,12 +5,12 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <set>
-#include <sstream>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,7 +135,7 @@ std::vector<std::string> DataFolders()
 }
 
 // The desktop entry format's escapes of a string value.
-std::string Unescape(const std::string& value)
+std::string Unescape(std::string_view value)
 {
     std::string text;
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -158,10 +158,10 @@ std::string Unescape(const std::string& value)
     return text;
 }
 
-std::string Trim(const std::string& text)
+std::string_view Trim(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return {};
     const std::size_t last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
@@ -300,10 +300,11 @@ std::optional<DesktopEntry> ParseDesktopEntry(const std::string& text, const std
     entry.path = path;
     bool inGroup = false;
     bool sawGroup = false;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        line = Trim(line);
+    // The lines are looked at in place: only the values kept are copied.
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = Trim(std::string_view(text).substr(start, end - start));
+        start = end + 1;
         if (line.empty() || line[0] == '#')
             continue;
         if (line[0] == '[') {
@@ -314,14 +315,10 @@ std::optional<DesktopEntry> ParseDesktopEntry(const std::string& text, const std
         const std::size_t equals = line.find('=');
         if (!inGroup || equals == std::string::npos)
             continue;
-        const std::string key = Trim(line.substr(0, equals));
-        const std::string value = Unescape(Trim(line.substr(equals + 1)));
-        if (key == "Name")
-            entry.name = value;
-        else if (key == "Icon")
-            entry.icon = value;
-        else if (key == "Exec")
-            entry.exec = value;
+        const std::string_view key = Trim(line.substr(0, equals));
+        std::string* value = key == "Name" ? &entry.name : key == "Icon" ? &entry.icon : key == "Exec" ? &entry.exec : nullptr;
+        if (value != nullptr)
+            *value = Unescape(Trim(line.substr(equals + 1)));
     }
     if (!sawGroup)
         return std::nullopt;
