@@ -1,6 +1,7 @@
 # Runs a fuzzer for $ENV{ZALVORA_FUZZ_SECONDS} seconds (5 unless set) over its seeds (SEEDS),
 # keeping what it finds in WORK. Each input is bounded in time, and in the memory of any one
-# allocation, so that unbounded work is a finding; inputs may grow past the argument limits.
+# allocation, so that unbounded work is a finding; inputs of up to 256 KiB, and seeds whose codes
+# multiply them, reach the limits of a program's arguments and of an entry's size.
 set(seconds 5)
 if(DEFINED ENV{ZALVORA_FUZZ_SECONDS})
     set(seconds "$ENV{ZALVORA_FUZZ_SECONDS}")
