@@ -347,8 +347,8 @@ TEST(PlatformPluginsTest, AreReadWhereQtLooksForThem)
 
     // A folder of the line's or the environment's own adds its plugins; a file that is no plugin
     // adds nothing.
-    char folder[] = "/tmp/zalvora-plugins-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string folder = MakeTemporaryFolder("zalvora-plugins");
+    ASSERT_FALSE(folder.empty());
     const std::filesystem::path extra = std::filesystem::path(folder) / "platforms";
     std::filesystem::create_directories(extra);
     { std::ofstream(extra / "libqnonsense.so") << "not a plugin"; }

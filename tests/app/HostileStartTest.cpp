@@ -153,10 +153,9 @@ class ProgramWithoutWayland {
 public:
     ProgramWithoutWayland()
     {
-        char folder[] = "/tmp/zalvora-no-wayland-XXXXXX";
-        if (mkdtemp(folder) == nullptr)
+        m_folder = MakeTemporaryFolder("zalvora-no-wayland");
+        if (m_folder.empty())
             return;
-        m_folder = folder;
         const fs::path platforms = m_folder / "plugins" / "platforms";
         fs::create_directories(platforms);
         const fs::path system = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms";

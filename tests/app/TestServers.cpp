@@ -22,12 +22,17 @@
 
 extern char** environ;
 
+std::string MakeTemporaryFolder(const std::string& name)
+{
+    std::string folder = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
+    return mkdtemp(folder.data()) != nullptr ? folder : std::string();
+}
+
 namespace {
 
 std::string TemporaryFolder()
 {
-    char folder[] = "/tmp/zalvora-servers-XXXXXX";
-    return mkdtemp(folder) != nullptr ? std::string(folder) : std::string();
+    return MakeTemporaryFolder("zalvora-servers");
 }
 
 pid_t Spawn(std::vector<std::string> arguments, posix_spawn_file_actions_t* actions, char** environment)

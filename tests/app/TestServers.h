@@ -5,6 +5,10 @@
 #include <string>
 #include <sys/types.h>
 
+// A new folder of the test's own in the system's temporary folder, named from name; empty when
+// none can be made.
+std::string MakeTemporaryFolder(const std::string& name);
+
 // Xvfb on a display number it chooses itself, without TCP; Ready() once it has told its number.
 class TestXServer {
 public:
