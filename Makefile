@@ -51,12 +51,15 @@ bench: build ; cmake --build $(BUILD) --target bench
 
 # The main window in several states of a scripted game and each kind of window it opens, as PNG
 # files and accessibility trees in SCREENS, at scale 1 and 2: two versions of the program show the
-# same when their folders are identical (`diff -r`).
+# same when their folders are identical (`diff -r`). On an X display of the offscreen platform's
+# size, 800 x 600 (a message box takes its width from the screen's), with the accessibility bridge
+# on, as a screen reader has it: Qt keeps its accessibility tree true to the widgets only then.
 SCREENS ?= $(BUILD)/screens
 screens: build
 	cmake --build $(BUILD) --target screen_dump
-	ZALVORA_SCREENS=$(abspath $(SCREENS))/scale1 QT_QPA_PLATFORM=offscreen $(BUILD)/bin/screen_dump
-	ZALVORA_SCREENS=$(abspath $(SCREENS))/scale2 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD)/bin/screen_dump
+	rm -rf $(SCREENS)/scale1 $(SCREENS)/scale2
+	ZALVORA_SCREENS=$(abspath $(SCREENS))/scale1 tests/desktop/RunOnBus.sh --screen 800x600 $(BUILD)/bin/screen_dump
+	ZALVORA_SCREENS=$(abspath $(SCREENS))/scale2 QT_SCALE_FACTOR=2 tests/desktop/RunOnBus.sh --screen 800x600 $(BUILD)/bin/screen_dump
 
 # One PNG of every picture at 1x and enlarged, labelled with its number.
 contact-sheet: build
