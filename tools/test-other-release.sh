@@ -183,7 +183,8 @@ if [[ ! -f $ready ]]; then
     mkdir -p "$work/debs-$other"
     if ! debootstrap --variant=minbase --cache-dir="$work/debs-$other" "$other" "$root" "$mirror" \
         >"$work/$other-debootstrap.log" 2>&1; then
-        echo "FAILED: debootstrap of $name, see $work/$other-debootstrap.log" >&2
+        echo "FAILED: debootstrap of $name from $mirror, see $work/$other-debootstrap.log;" \
+            "another mirror can be given as MIRROR=<url>" >&2
         exit 1
     fi
     # A root thrown away at the first fault need not survive a crash of the machine, nor carry
