@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build build-asan build-fuzz run test test-asan fuzz soak soak-asan bench screens contact-sheet package package-check clean
+.PHONY: all deps build build-asan build-fuzz run test test-normal test-asan fuzz soak soak-asan bench screens contact-sheet package package-check clean
 
 all: build
 
@@ -30,11 +30,18 @@ run: build
 	$(BUILD)/bin/zalvora
 
 # The whole suite, headless, in the normal build and again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a few seconds of the fuzzers.
-test: build build-asan build-fuzz
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+# UndefinedBehaviorSanitizer, and a few seconds of the fuzzers; then the normal build's suite and
+# the screens once more in a root of the other Debian release (12 or 13), whose screens must be
+# this machine's.
+test: test-normal build-asan build-fuzz
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 	ZALVORA_FUZZ_SECONDS=5 ctest --test-dir $(FUZZ_BUILD) --output-on-failure
+	@$(MAKE) --no-print-directory screens SCREENS=$(BUILD)/screens
+	tools/test-other-release.sh $(BUILD) $(BUILD)/screens $(JOBS)
+
+# The normal build's suite alone.
+test-normal: build
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The fuzzers for FUZZ_SECONDS (600 unless given).
 fuzz: build-fuzz
@@ -51,12 +58,15 @@ bench: build ; cmake --build $(BUILD) --target bench
 
 # The main window in several states of a scripted game and each kind of window it opens, as PNG
 # files and accessibility trees in SCREENS, at scale 1 and 2: two versions of the program show the
-# same when their folders are identical (`diff -r`).
+# same when their folders are identical (`diff -r`). On an X display of the offscreen platform's
+# size, 800 x 600 (a message box takes its width from the screen's), with the accessibility bridge
+# on, as a screen reader has it: Qt keeps its accessibility tree true to the widgets only then.
 SCREENS ?= $(BUILD)/screens
 screens: build
 	cmake --build $(BUILD) --target screen_dump
-	ZALVORA_SCREENS=$(abspath $(SCREENS))/scale1 QT_QPA_PLATFORM=offscreen $(BUILD)/bin/screen_dump
-	ZALVORA_SCREENS=$(abspath $(SCREENS))/scale2 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD)/bin/screen_dump
+	rm -rf $(SCREENS)/scale1 $(SCREENS)/scale2
+	ZALVORA_SCREENS=$(abspath $(SCREENS))/scale1 tests/desktop/RunOnBus.sh --screen 800x600 $(BUILD)/bin/screen_dump
+	ZALVORA_SCREENS=$(abspath $(SCREENS))/scale2 QT_SCALE_FACTOR=2 tests/desktop/RunOnBus.sh --screen 800x600 $(BUILD)/bin/screen_dump
 
 # One PNG of every picture at 1x and enlarged, labelled with its number.
 contact-sheet: build
@@ -74,5 +84,7 @@ package-check: package
 	@tools/install-deps.sh tools/package-check-packages.txt
 	tools/check-package-root.sh "$$(ls -t $(BUILD)/zalvora_*.deb | head -n 1)" $(BUILD)/package-root
 
+# The other release's root belongs to root and is taken away by the script that made it.
 clean:
+	tools/test-other-release.sh --remove $(BUILD)
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

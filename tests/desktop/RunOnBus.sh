@@ -1,8 +1,14 @@
 #!/bin/sh
 # Runs a test program on a display of its own (Xvfb) with a session bus and the accessibility bus
-# on it, Qt's bridge to that bus switched on as a screen reader would: RunOnBus.sh <program> [arguments...]
+# on it, Qt's bridge to that bus switched on as a screen reader would:
+# RunOnBus.sh [--screen <width>x<height>] <program> [arguments...]
 set -eu
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" dbus-run-session -- sh -c '
+screen=1280x1024
+if [ "${1:-}" = --screen ]; then
+    screen=$2
+    shift 2
+fi
+exec xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" dbus-run-session -- sh -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     launcher=$!
     status=0

@@ -25,7 +25,11 @@ void WriteTree(QTextStream& out, QAccessibleInterface* node, const QPoint& origi
 {
     if (node == nullptr || depth > 12)
         return;
-    const QRect rect = node->rect().translated(-origin);
+    // A rectangle with nothing in it (a hidden control's) is written as it is: where it lies says
+    // nothing, and the window's own place on the screen must not show through.
+    QRect rect = node->rect();
+    if (!rect.isEmpty())
+        rect.translate(-origin);
     QStringList actions;
     if (QAccessibleActionInterface* action = node->actionInterface())
         actions = action->actionNames();
@@ -46,6 +50,11 @@ protected:
             GTEST_SKIP() << "ZALVORA_SCREENS names the folder the screens go to";
         m_folder = QString::fromLocal8Bit(folder);
         ASSERT_TRUE(QDir().mkpath(m_folder));
+        // The trees as a screen reader gets them: with the bridge to the accessibility bus active,
+        // as it is on a desktop with a screen reader. Without it Qt keeps no track of the list's
+        // changes, and Qt 6.8 then hands out rows that have gone.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+            << "no accessibility bridge: run on a display with the accessibility bus (make screens)";
     }
 
     void Grab(QWidget* window, const QString& name)
