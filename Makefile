@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build build-asan build-fuzz run test test-normal test-asan fuzz soak soak-asan bench screens contact-sheet package package-check clean
+.PHONY: all deps build build-asan build-fuzz run test test-normal test-asan fuzz soak soak-asan bench screens screens-update contact-sheet package package-check clean
 
 all: build
 
@@ -31,12 +31,13 @@ run: build
 
 # The whole suite, headless, in the normal build and again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a few seconds of the fuzzers; then the normal build's suite and
-# the screens once more in a root of the other Debian release (12 or 13), whose screens must be
-# this machine's.
+# the screens, which must be the committed ones, once more in a root of the other Debian release
+# (12 or 13), whose screens must be this machine's.
 test: test-normal build-asan build-fuzz
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 	ZALVORA_FUZZ_SECONDS=5 ctest --test-dir $(FUZZ_BUILD) --output-on-failure
 	@$(MAKE) --no-print-directory screens SCREENS=$(BUILD)/screens
+	tools/compare-screens.sh $(EXPECTED_SCREENS) $(BUILD)/screens "this build"
 	tools/test-other-release.sh $(BUILD) $(BUILD)/screens $(JOBS)
 
 # The normal build's suite alone.
@@ -67,6 +68,12 @@ screens: build
 	rm -rf $(SCREENS)/scale1 $(SCREENS)/scale2
 	ZALVORA_SCREENS=$(abspath $(SCREENS))/scale1 tests/desktop/RunOnBus.sh --screen 800x600 $(BUILD)/bin/screen_dump
 	ZALVORA_SCREENS=$(abspath $(SCREENS))/scale2 QT_SCALE_FACTOR=2 tests/desktop/RunOnBus.sh --screen 800x600 $(BUILD)/bin/screen_dump
+
+# The screens every build must show, kept with the sources and compared by `make test`: a change
+# of the look writes them anew in the same commit.
+EXPECTED_SCREENS = tests/screens/expected
+screens-update:
+	@$(MAKE) --no-print-directory screens SCREENS=$(EXPECTED_SCREENS)
 
 # One PNG of every picture at 1x and enlarged, labelled with its number.
 contact-sheet: build

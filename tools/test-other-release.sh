@@ -216,21 +216,7 @@ run_in_root --no-network make -C /src --no-print-directory test-normal BUILD=/bu
 step "the screens of the scripted game"
 if run_in_root --no-network make -C /src --no-print-directory screens BUILD=/build SCREENS=/build/screens \
     JOBS="$jobs" >"$work/$other-screens.log" 2>&1; then
-    theirs=$root/build/screens
-    if ! diff -rq "$screens" "$theirs" >"$work/$other-screens.diff"; then
-        echo "The screens on $name differ from this machine's ($screens):"
-        while read -r line; do
-            case $line in
-                "Files $screens/"*) line=${line#"Files $screens/"}; echo "   differs: ${line%% and *}" ;;
-                "Only in $screens"*) line=${line#"Only in $screens"}; echo "   only here: ${line#/}" ;;
-                "Only in $theirs"*) line=${line#"Only in $theirs"}; echo "   only on $name: ${line#/}" ;;
-                *) echo "   $line" ;;
-            esac
-        done <"$work/$other-screens.diff"
-        # What the screen reader gets differently, line by line.
-        diff -ru --exclude='*.png' "$screens" "$theirs" | head -n 200 || true
-        failed+=("the screens")
-    fi
+    "$here/compare-screens.sh" "$screens" "$root/build/screens" "$name" || failed+=("the screens")
 else
     cat "$work/$other-screens.log" >&2
     failed+=("the screens")
