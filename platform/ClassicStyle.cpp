@@ -3,8 +3,10 @@
 
 #include <QPainter>
 #include <QStyleOption>
+#include <QWidget>
 #include <cstdint>
 
+#include "DialogFace.h"
 #include "WindowProperties.h"
 #include "res/DialogTemplate.h"
 
@@ -123,6 +125,13 @@ int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, co
             return edges.Width();
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void ClassicStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    if (widget->isWindow())
+        FollowScreenFace(*widget);
 }
 
 }  // namespace platform

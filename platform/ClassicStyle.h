@@ -19,6 +19,9 @@ public:
                      const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    // A window draws its text in the face of the screen it is shown on (FollowScreenFace).
+    void polish(QWidget* widget) override;
+    using QProxyStyle::polish;
 };
 
 }  // namespace platform
