@@ -58,6 +58,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv)
                 line.platform = argv[i];
             else if (argument == "-display")
                 line.display = argv[i];
+            else if (argument == "-platformpluginpath")
+                line.platformPluginPath = argv[i];
         }
     }
     return line;

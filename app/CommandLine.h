@@ -13,6 +13,7 @@ struct CommandLine {
     bool version = false;  // --version
     std::string platform;  // -platform's value: the platform plugins Qt is to try
     std::string display;   // -display's value: the X display of the xcb platform
+    std::string platformPluginPath;  // -platformpluginpath's value: a folder of platform plugins
 };
 
 // Reads the arguments as Qt does: one leading dash is as good as two, and the value that follows

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QGuiApplication>
 
+#include "CloseOnSignal.h"
 #include "platform/Look.h"
 #include "platform/MainWindow.h"
 #include "res/PictureTable.h"
@@ -37,6 +38,8 @@ bool CZalvoraApp::InitInstance()
     platform::LoadQtTranslations();
 
     platform::EnableClassicStyle();
+    // Asked to end by a signal, the game closes as from its close box: the helpers end with it.
+    const app::CloseOnSignal closeOnSignal;
     CZalvoraDlg dlg;
     platform::SetMainWindow(&dlg);
     platform::SetDialogBkColor(kDialogBackground, kDialogText);

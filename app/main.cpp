@@ -2,6 +2,7 @@
 // opened is reported, before the application object takes over.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
@@ -32,9 +33,21 @@ int main(int argc, char** argv)
     // The probe lives as long as the program, holding the display it found open.
     app::SystemDisplayProbe probe;
     // In English, as the terminal's other messages (Qt's, the shell's) are; the window speaks Russian.
-    if (const std::optional<std::string> tried = app::NoDisplay(line, app::ProcessEnvironment(), probe)) {
-        std::fprintf(stderr, "%s: no display could be opened: %s\n", program.c_str(), tried->c_str());
+    const app::DisplayChoice choice = app::ChooseDisplay(line, app::ProcessEnvironment(), probe);
+    if (choice.failure) {
+        std::fprintf(stderr, "%s: no display could be opened: %s\n", program.c_str(), choice.failure->c_str());
         return 1;
     }
-    return theApp.WinMain(argc, argv);
+    // Qt is told to start from the platform that answered: left to its own order, it would try a
+    // silent display again, and wait on it for ever. The last -platform given is the one Qt takes.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string platformOption = "-platform";
+    std::string platforms = choice.platforms;
+    if (!platforms.empty()) {
+        arguments.push_back(platformOption.data());
+        arguments.push_back(platforms.data());
+    }
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    return theApp.WinMain(count, arguments.data());
 }

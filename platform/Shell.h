@@ -28,6 +28,7 @@ inline constexpr std::intptr_t kSeErrDllNotFound = 32;
 // Registry status codes.
 inline constexpr long kErrorSuccess = 0;
 inline constexpr long kErrorFileNotFound = 2;
+inline constexpr long kErrorNotEnoughMemory = 8;  // the value would be too large to use
 
 // The registry key whose default value is the class name of web pages, and the key below a
 // class that holds the command registered to open it.

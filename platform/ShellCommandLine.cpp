@@ -2,6 +2,7 @@
 #include "ShellCommandLine.h"
 
 #include <string_view>
+#include <unistd.h>
 
 namespace platform {
 
@@ -127,6 +128,21 @@ std::string FillPlaceholder(const std::string& command, const std::string& targe
     std::string filled = command;
     filled.replace(at, length, WriteArgument(target));
     return filled;
+}
+
+bool ArgumentsFit(const std::vector<std::size_t>& lengths)
+{
+    // The environment counts against the same limit, each string with its pointer.
+    std::size_t total = 0;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        total += std::char_traits<char>::length(*variable) + 1 + sizeof(char*);
+    for (const std::size_t length : lengths) {
+        if (length >= kMaxArgumentBytes)
+            return false;
+        total += length + 1 + sizeof(char*);
+    }
+    const long systemLimit = sysconf(_SC_ARG_MAX);
+    return systemLimit <= 0 || total <= static_cast<std::size_t>(systemLimit);
 }
 
 }  // namespace platform

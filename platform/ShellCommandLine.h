@@ -2,6 +2,7 @@
 // a target in place of a registered command's placeholder.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,14 @@ std::string WriteCommandText(const std::string& text);
 // The target is written with WriteArgument: it stays one argument, or one part of its word,
 // whatever it holds.
 std::string FillPlaceholder(const std::string& command, const std::string& target);
+
+// The kernel's limit on one argument of a new program (MAX_ARG_STRLEN, 32 pages), with its
+// terminating zero.
+inline constexpr std::size_t kMaxArgumentBytes = 32 * 4096;
+
+// Whether a program given arguments of these lengths would start, as far as their size goes:
+// each within the kernel's limit, and all of them with the environment it inherits from us within
+// the system's (sysconf(_SC_ARG_MAX)); past either, starting it fails with E2BIG.
+bool ArgumentsFit(const std::vector<std::size_t>& lengths);
 
 }  // namespace platform

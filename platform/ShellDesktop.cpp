@@ -5,24 +5,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
-#include <memory>
-#include <unistd.h>
 
 #include "ShellCommandLine.h"
 #include "ShellDesktopEntry.h"
+#include "ShellHelper.h"
 
 namespace platform {
 
 namespace {
-
-// The kernel's limit on one argument of a new program (MAX_ARG_STRLEN, 32 pages), with its
-// terminating zero.
-constexpr std::size_t kMaxArgumentBytes = 32 * 4096;
 
 // xdg-open's documented exit codes and the shell's results for them.
 struct OpenerExit {
@@ -47,75 +41,10 @@ std::intptr_t OpenerResult(int exitCode)
     return kSeErrAssocIncomplete;  // the handler broke off in a way of its own
 }
 
-// Runs report from the event loop, outside whatever is running now: an answer may open a modal
-// box, which must not nest inside a helper program's signal.
+// Runs report from the event loop, outside whatever is running now, as the helpers' answers come.
 void Later(std::function<void()> report)
 {
     QTimer::singleShot(0, QCoreApplication::instance(), std::move(report));
-}
-
-// A helper program that the application owns. One still running when the application ends is
-// ended with it, quietly: the opener's browser has long since been handed the target.
-class HelperProcess final : public QProcess {
-public:
-    using QProcess::QProcess;
-    ~HelperProcess() override
-    {
-        if (state() != NotRunning) {
-            kill();
-            waitForFinished();
-        }
-    }
-};
-
-// What became of a helper program.
-struct ChildOutcome {
-    enum End { Exited, NotStarted, Crashed, StillRunning } end;
-    int exitCode = 0;
-    QByteArray output;
-};
-
-// Starts a helper program with no input and its errors on ours, and tells done, once, how it
-// ended, or that it is still running after patienceMs; then it is ended when endWhenLate is set,
-// otherwise left to finish on its own. The application owns it until it has finished.
-void StartChild(const QString& program, const QStringList& arguments, bool readOutput, int patienceMs,
-                bool endWhenLate, std::function<void(const ChildOutcome&)> done)
-{
-    auto* child = new HelperProcess(QCoreApplication::instance());
-    child->setStandardInputFile(QProcess::nullDevice());
-    if (!readOutput)
-        child->setStandardOutputFile(QProcess::nullDevice());
-    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    auto* patience = new QTimer(child);
-    patience->setSingleShot(true);
-
-    auto pending = std::make_shared<std::function<void(const ChildOutcome&)>>(std::move(done));
-    const auto answer = [pending](ChildOutcome outcome) {
-        if (!*pending)
-            return;
-        Later([report = std::move(*pending), outcome = std::move(outcome)] { report(outcome); });
-        *pending = nullptr;
-    };
-    QObject::connect(child, &QProcess::errorOccurred, child, [child, answer](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;  // a crash or a kill also ends with finished
-        answer({ChildOutcome::NotStarted, 0, {}});
-        child->deleteLater();
-    });
-    QObject::connect(child, &QProcess::finished, child, [child, answer](int exitCode, QProcess::ExitStatus status) {
-        if (status == QProcess::NormalExit)
-            answer({ChildOutcome::Exited, exitCode, child->readAllStandardOutput()});
-        else
-            answer({ChildOutcome::Crashed, 0, {}});
-        child->deleteLater();
-    });
-    QObject::connect(patience, &QTimer::timeout, child, [child, answer, endWhenLate] {
-        answer({ChildOutcome::StillRunning, 0, {}});
-        if (endWhenLate)
-            child->kill();
-    });
-    child->start(program, arguments);
-    patience->start(patienceMs);
 }
 
 bool EqualsNoCase(const std::string& a, const std::string& b)
@@ -133,14 +62,20 @@ bool EndsWithNoCase(const std::string& text, const std::string& suffix)
 
 void ReadWebPageClass(int patienceMs, QueryDone done)
 {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    const QString xdgMime = FindProgram(QStringLiteral("xdg-mime"));
     if (xdgMime.isEmpty()) {
         Later([done = std::move(done)] { done(kErrorFileNotFound, {}); });
         return;
     }
-    StartChild(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")}, true,
-               patienceMs, true, [done = std::move(done)](const ChildOutcome& outcome) {
-                   if (outcome.end != ChildOutcome::Exited || outcome.exitCode != 0) {
+    // Its answer is one desktop file id on a line: more than the longest id and its line's end is
+    // no answer, however much more the helper has to say.
+    HelperRun run;
+    run.outputLimit = kMaxDesktopIdLength + 2;
+    run.patienceMs = patienceMs;
+    run.endWhenLate = true;
+    StartHelper(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")}, run,
+               [done = std::move(done)](const HelperOutcome& outcome) {
+                   if (outcome.end != HelperOutcome::Exited || outcome.exitCode != 0) {
                        done(kErrorFileNotFound, {});
                        return;
                    }
@@ -160,15 +95,24 @@ long ReadOpenCommand(const std::string& desktopId, std::string& value)
     const std::optional<DesktopEntry> entry = ReadDesktopEntry(path);
     if (!entry || entry->exec.empty())
         return kErrorFileNotFound;
-    value = RegisteredOpenCommand(*entry);
+    std::optional<std::string> command = RegisteredOpenCommand(*entry);
+    if (!command)
+        return kErrorNotEnoughMemory;
+    value = std::move(*command);
     return kErrorSuccess;
 }
 
-// Why a program cannot be started, in the launcher's codes.
-std::intptr_t MissingProgramResult(const QString& program)
+// The program of a command line as it is started, or why it cannot be, in the launcher's codes. A
+// bare name is looked up on PATH; a relative path is refused, never taken from the current folder.
+std::intptr_t ProgramToStart(const std::string& word, QString& program)
 {
-    if (!program.contains(QLatin1Char('/')))
-        return QStandardPaths::findExecutable(program).isEmpty() ? kSeErrFileNotFound : kShellSuccess;
+    program = QString::fromStdString(word);
+    if (!program.contains(QLatin1Char('/'))) {
+        program = FindProgram(program);
+        return program.isEmpty() ? kSeErrFileNotFound : kShellSuccess;
+    }
+    if (!program.startsWith(QLatin1Char('/')))
+        return kSeErrPathNotFound;
     const QFileInfo file(program);
     if (!file.absoluteDir().exists())
         return kSeErrPathNotFound;
@@ -177,23 +121,6 @@ std::intptr_t MissingProgramResult(const QString& program)
     if (!file.isFile() || !file.isExecutable())
         return kSeErrAccessDenied;
     return kShellSuccess;
-}
-
-// Whether the system would refuse to start a program with these words as its arguments for
-// their length (E2BIG): one word past the kernel's limit, or all of them past the system's.
-bool ArgumentsTooLong(const std::vector<std::string>& words)
-{
-    const long systemLimit = sysconf(_SC_ARG_MAX);
-    // The program inherits our environment, which counts against the same limit.
-    std::size_t total = 0;
-    for (char** variable = environ; *variable != nullptr; ++variable)
-        total += std::char_traits<char>::length(*variable) + 1 + sizeof(char*);
-    for (const std::string& word : words) {
-        if (word.size() + 1 > kMaxArgumentBytes)
-            return true;
-        total += word.size() + 1 + sizeof(char*);
-    }
-    return systemLimit > 0 && total > static_cast<std::size_t>(systemLimit);
 }
 
 }  // namespace
@@ -209,20 +136,22 @@ ShellDesktop::ShellDesktop(int openerPatienceMs, int queryPatienceMs)
 
 void ShellDesktop::ShellExecuteOpen(const std::string& target, OpenDone done)
 {
-    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    const QString xdgOpen = FindProgram(QStringLiteral("xdg-open"));
     if (xdgOpen.isEmpty()) {
         Later([done = std::move(done)] { done(kSeErrNoAssoc); });
         return;
     }
-    StartChild(xdgOpen, {QString::fromStdString(target)}, false, m_openerPatienceMs, false,
-               [done = std::move(done)](const ChildOutcome& outcome) {
-                   switch (outcome.end) {
-                   case ChildOutcome::Exited: done(OpenerResult(outcome.exitCode)); break;
-                   case ChildOutcome::StillRunning: done(kShellSuccess); break;
-                   case ChildOutcome::NotStarted: done(kErrorOutOfResources); break;
-                   case ChildOutcome::Crashed: done(kSeErrAssocIncomplete); break;
-                   }
-               });
+    HelperRun run;
+    run.patienceMs = m_openerPatienceMs;
+    StartHelper(xdgOpen, {QString::fromStdString(target)}, run, [done = std::move(done)](const HelperOutcome& outcome) {
+        switch (outcome.end) {
+        case HelperOutcome::Exited: done(OpenerResult(outcome.exitCode)); break;
+        case HelperOutcome::StillRunning: done(kShellSuccess); break;
+        case HelperOutcome::NotStarted: done(kErrorOutOfResources); break;
+        case HelperOutcome::Crashed:
+        case HelperOutcome::TooMuchOutput: done(kSeErrAssocIncomplete); break;
+        }
+    });
 }
 
 void ShellDesktop::RegQueryDefault(const std::string& subkey, QueryDone done)
@@ -244,17 +173,20 @@ std::intptr_t ShellDesktop::WinExec(const std::string& commandLine)
     const std::vector<std::string> words = SplitCommandLine(commandLine);
     if (words.empty())
         return kSeErrFileNotFound;
-    if (ArgumentsTooLong(words))
+    std::vector<std::size_t> lengths;
+    for (const std::string& word : words)
+        lengths.push_back(word.size());
+    if (!ArgumentsFit(lengths))
         return kSeErrOutOfMemory;
-    const QString program = QString::fromStdString(words.front());
-    const std::intptr_t missing = MissingProgramResult(program);
+    QString program;
+    const std::intptr_t missing = ProgramToStart(words.front(), program);
     if (missing != kShellSuccess)
         return missing;
     QStringList arguments;
     for (std::size_t i = 1; i < words.size(); ++i)
         arguments.append(QString::fromStdString(words[i]));
-    // QProcess runs the program itself (no shell) and resolves a bare name through PATH; the
-    // program is detached, so nothing waits for it to end.
+    // QProcess runs the program itself (no shell), by its absolute path; the program is
+    // detached, so nothing waits for it to end.
     return QProcess::startDetached(program, arguments) ? kShellSuccess : kErrorBadFormat;
 }
 

@@ -9,8 +9,9 @@ namespace platform {
 // id of the default text/html handler (xdg-mime query default text/html) and
 // "<id>\shell\open\command" is that entry's Exec line as a registered command. A command line
 // is split by the desktop entry quoting rules and its program started directly, never through a
-// shell, so nothing in a target or a command is interpreted by one. The opener and the query
-// run as programs of their own whose answers come back through the event loop.
+// shell, so nothing in a target or a command is interpreted by one; a bare program name is looked
+// up in PATH's absolute folders, a relative path is refused. The opener and the query run as
+// helpers (ShellHelper) whose answers come back through the event loop, and end with the game.
 class ShellDesktop final : public Shell {
 public:
     // How long an open waits for the opener before it counts as started, and how long the

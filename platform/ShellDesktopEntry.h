@@ -24,13 +24,17 @@ struct DesktopEntry {
 };
 
 // The file of a desktop file id ("firefox-esr.desktop") in the applications folders of the XDG
-// data directories, the user's first; empty when there is none. A dash of the id may stand for
-// a folder ("kde-foo.desktop" is also "kde/foo.desktop"); only folders that exist are followed,
-// so the work grows with the id's length and never with the number of its dashes' readings.
+// data directories, the user's first, with every symlink on the way resolved; empty when there is
+// none. A dash of the id may stand for a folder ("kde-foo.desktop" is also "kde/foo.desktop"), read
+// only into folders that exist. Whatever the folders hold, the work stays bounded: each real
+// folder (by device and inode) is entered at most once, a symlink that resolves outside the data
+// directories is refused, and the look-up gives up after kMaxLookupSteps names looked at.
 std::string FindDesktopFile(const std::string& desktopId);
+inline constexpr std::size_t kMaxLookupSteps = 1 << 16;
 
-// Reads an entry; nothing when the file cannot be read, is too large or has no [Desktop Entry]
-// group.
+// Reads an entry; nothing when the file cannot be read, is not a regular file (checked on the
+// open file, which is opened without waiting: a FIFO swapped in is refused at once), is a symlink,
+// is larger than kMaxDesktopFileBytes, or has no [Desktop Entry] group.
 std::optional<DesktopEntry> ReadDesktopEntry(const std::string& path);
 // The same from the file's text, read from path.
 std::optional<DesktopEntry> ParseDesktopEntry(const std::string& text, const std::string& path);
@@ -48,12 +52,14 @@ using ExecWord = std::vector<ExecPiece>;
 // expanded: the first of %u, %U, %f and %F becomes the target (inside a word too) and any later
 // one is dropped, %% is a percent sign, %i the two arguments "--icon" and the icon (none without
 // one), %c the name, %k the entry's path; deprecated and unknown codes are dropped, and an
-// argument that held nothing else with them.
-std::vector<ExecWord> ExpandExecLine(const DesktopEntry& entry);
+// argument that held nothing else with them. Nothing, before anything is built, when the expanded
+// arguments would not fit the system's limits on a program's arguments (ArgumentsFit).
+std::optional<std::vector<ExecWord>> ExpandExecLine(const DesktopEntry& entry);
 
 // The expanded Exec line as a registered open command: its arguments written back as one command
 // line (WriteCommandText), with the placeholder %1 bare where the target goes, so that filling it
-// in (FillPlaceholder) and splitting gives exactly the expanded arguments.
-std::string RegisteredOpenCommand(const DesktopEntry& entry);
+// in (FillPlaceholder) and splitting gives exactly the expanded arguments. Nothing when the
+// expansion gives nothing.
+std::optional<std::string> RegisteredOpenCommand(const DesktopEntry& entry);
 
 }  // namespace platform

@@ -9,8 +9,17 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
+#include <csignal>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "FakeDesktop.h"
+#include "ui/HyperLink.h"
 
 #include "app/Zalvora.h"
 #include "platform/Look.h"
@@ -93,5 +102,67 @@ TEST(AppStartTest, TheProgramRunsItsWindowWithTheClassicLookAndEndsWhenItCloses)
     EXPECT_EQ(QCoreApplication::instance(), nullptr) << "the application is gone with the window";
     EXPECT_EQ(platform::MainWindow(), nullptr);
 }
+
+// Whether a process has ended: gone, or a zombie that its new parent has yet to reap.
+bool Ended(int pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const std::size_t state = text.rfind(')');
+    return !stat || state == std::string::npos || text.substr(state + 2, 1) == "Z";
+}
+
+// How the game is told to end: its close box (0) or a signal.
+class GameEndTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(GameEndTest, EndsEveryHelperItStartedAndWhatTheyStarted)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // An opener that runs a program of its own and waits for it, as xdg-open does for a browser on
+    // a desktop it does not know.
+    FakeDesktop desktop;
+    const std::string pids = desktop.Path("pids");
+    desktop.AddProgram("xdg-open", "/bin/sleep 300 & echo $$ $! > '" + pids + ".part'; /bin/mv '" + pids + ".part' '" +
+                                       pids + "'; wait");
+    bool started = false;
+    int polls = 0;
+    std::function<void()> poll = [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (window == nullptr && ++polls < 2000) {
+            QTimer::singleShot(5, poll);
+            return;
+        }
+        ASSERT_NE(window, nullptr) << "the game window did not open";
+        CHyperLink::OpenUrl("http://www.example.org/", [](std::intptr_t) {});
+        started = QTest::qWaitFor([&] { return QFile::exists(QString::fromStdString(pids)); }, 10000);
+        if (GetParam() == 0)
+            window->close();
+        else
+            std::raise(GetParam());
+    };
+    g_whenRunning = poll;
+    int argc = 1;
+    char name[] = "zalvora";
+    char* argv[] = {name, nullptr};
+    const int exitCode = theApp.WinMain(argc, argv);
+    g_whenRunning = nullptr;
+
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_TRUE(started) << "the opener did not start";
+    std::ifstream file(pids);
+    std::vector<int> helpers{std::istream_iterator<int>(file), std::istream_iterator<int>()};
+    ASSERT_EQ(helpers.size(), 2u);
+    for (const int pid : helpers) {
+        SCOPED_TRACE(pid);
+        EXPECT_TRUE(QTest::qWaitFor([pid] { return Ended(pid); }, 2000));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, GameEndTest, ::testing::Values(0, SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("CloseBox") : std::string(sigabbrev_np(info.param));
+                         });
 
 }  // namespace

@@ -2,7 +2,7 @@
 # answer without a window, a display that cannot be opened is reported in one line with status 1,
 # and the game starts where a display answers or none is needed.
 # Usage: cmake -DPROGRAM=<zalvora> -DVERSION=<x.y.z.w> -DXVFB_RUN=<xvfb-run> -DTIMEOUT=<timeout>
-#        -DWORK=<scratch> -P CheckProgram.cmake
+#        -DQT_PLUGINS=<Qt's plugin folder> -DWORK=<scratch> -P CheckProgram.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # Every run starts from an environment without a display or a platform of its own.
@@ -69,8 +69,13 @@ run("DISPLAY that does not answer" 1 "" "${prefix}X display \"${silent}\" does n
     DISPLAY=${silent} "${PROGRAM}")
 run("-display that does not answer" 1 "" "${prefix}X display \"${silent}\" does not answer\n"
     DISPLAY=:0 "${PROGRAM}" -display ${silent})
-run("Wayland and X that do not answer" 1 ""
-    "${prefix}Wayland display \"${WORK}/wayland-none\" does not answer; X display \"${silent}\" does not answer\n"
+# Without Qt's Wayland plugin (the package qt6-wayland) the line says so instead of trying it.
+if(EXISTS "${QT_PLUGINS}/platforms/libqwayland-generic.so")
+    set(wayland_tried "Wayland display \"${WORK}/wayland-none\" does not answer")
+else()
+    set(wayland_tried "Qt's Wayland plugin \"wayland\" is missing (it comes with the package qt6-wayland)")
+endif()
+run("Wayland and X that do not answer" 1 "" "${prefix}${wayland_tried}; X display \"${silent}\" does not answer\n"
     WAYLAND_DISPLAY=${WORK}/wayland-none DISPLAY=${silent} "${PROGRAM}")
 run("a Qt option's value is not --help" 1 "" "${prefix}no X display is given (DISPLAY is not set)\n"
     "${PROGRAM}" -title --help)

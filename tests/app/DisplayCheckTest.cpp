@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -24,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "TestServers.h"
 #include "app/DisplayCheck.h"
 
 extern char** environ;
@@ -84,16 +87,25 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"ArgumentOverridesEnvironment", WithPlatform("minimal"), {{"QT_QPA_PLATFORM", "xcb"}}, {"minimal"}}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
-// Answers for the displays it is told of, and remembers every one it was asked about.
+// Answers for the displays it is told of, has the plugins it is given, and remembers every display
+// it was asked about.
 class FakeProbe final : public app::DisplayProbe {
 public:
-    explicit FakeProbe(std::set<std::string> answering = {})
+    explicit FakeProbe(std::set<std::string> answering = {}, std::vector<std::string> plugins = kAllPlugins)
         : m_answering(std::move(answering))
+        , m_plugins(std::move(plugins))
     {
     }
-    bool XAnswers(const std::string& display) override { return Ask("x " + display); }
+    XAnswer XAnswers(const std::string& display) override
+    {
+        if (Ask("x " + display))
+            return XAnswer::Answers;
+        return m_answering.contains("no screen " + display) ? XAnswer::NoSuchScreen : XAnswer::Silent;
+    }
     bool WaylandAnswers(const std::string& socketPath) override { return Ask("wayland " + socketPath); }
+    std::vector<std::string> PlatformPlugins(const app::CommandLine&, const app::Environment&) override { return m_plugins; }
 
+    inline static const std::vector<std::string> kAllPlugins = {"xcb", "wayland", "wayland-egl", "offscreen", "minimal", "eglfs"};
     std::vector<std::string> asked;
 
 private:
@@ -103,62 +115,90 @@ private:
         return m_answering.contains(what);
     }
     std::set<std::string> m_answering;
+    std::vector<std::string> m_plugins;
 };
 
-struct NoDisplayCase {
+struct ChoiceCase {
     const char* name;
     app::CommandLine line;
     Variables environment;
     std::set<std::string> answering;
-    std::optional<std::string> tried;
+    std::optional<std::string> failure;
+    std::string platforms;  // for Qt, when nothing failed
     std::vector<std::string> asked;
+    std::vector<std::string> plugins = FakeProbe::kAllPlugins;
 };
 
-void PrintTo(const NoDisplayCase& c, std::ostream* out)
+void PrintTo(const ChoiceCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class NoDisplayTest : public ::testing::TestWithParam<NoDisplayCase> {};
+class ChooseDisplayTest : public ::testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(NoDisplayTest, SaysWhatWasTriedWhenNothingAnswers)
+TEST_P(ChooseDisplayTest, SaysWhatWasTriedOrWhereQtIsToStart)
 {
-    const NoDisplayCase& c = GetParam();
-    FakeProbe probe(c.answering);
-    EXPECT_EQ(app::NoDisplay(c.line, EnvironmentOf(c.environment), probe), c.tried);
+    const ChoiceCase& c = GetParam();
+    FakeProbe probe(c.answering, c.plugins);
+    const app::DisplayChoice choice = app::ChooseDisplay(c.line, EnvironmentOf(c.environment), probe);
+    EXPECT_EQ(choice.failure, c.failure);
+    EXPECT_EQ(choice.platforms, c.platforms);
     EXPECT_EQ(probe.asked, c.asked);
 }
 
+const std::vector<std::string> kWithoutWayland = {"xcb", "offscreen", "minimal"};
+
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NoDisplayTest,
+    Cases, ChooseDisplayTest,
     ::testing::Values(
-        NoDisplayCase{"NoDisplaySet", {}, {}, {}, "no X display is given (DISPLAY is not set)", {}},
-        NoDisplayCase{"EmptyDisplayIsNotSet", {}, {{"DISPLAY", ""}}, {}, "no X display is given (DISPLAY is not set)", {}},
-        NoDisplayCase{"SilentX", {}, {{"DISPLAY", ":99"}}, {}, "X display \":99\" does not answer", {"x :99"}},
-        NoDisplayCase{"AnsweringX", {}, {{"DISPLAY", ":0"}}, {"x :0"}, std::nullopt, {"x :0"}},
-        NoDisplayCase{"DisplayArgumentOverridesDisplay", WithPlatform("", ":5"), {{"DISPLAY", ":0"}}, {"x :0"},
-                      "X display \":5\" does not answer", {"x :5"}},
-        NoDisplayCase{"XWithArguments", WithPlatform("xcb:nograb"), {{"DISPLAY", ":3"}}, {}, "X display \":3\" does not answer",
-                      {"x :3"}},
-        NoDisplayCase{"WaylandInTheRuntimeFolder", WithPlatform("wayland"), {{"XDG_RUNTIME_DIR", "/run/user/7"}}, {},
-                      "Wayland display \"/run/user/7/wayland-0\" does not answer", {"wayland /run/user/7/wayland-0"}},
-        NoDisplayCase{"WaylandByPath", WithPlatform("wayland"), {{"WAYLAND_DISPLAY", "/tmp/w"}}, {"wayland /tmp/w"},
-                      std::nullopt, {"wayland /tmp/w"}},
-        NoDisplayCase{"WaylandWithoutRuntimeFolder", WithPlatform("wayland"), {{"WAYLAND_DISPLAY", "wayland-1"}}, {},
-                      "Wayland display \"wayland-1\" cannot be found (XDG_RUNTIME_DIR is not set)", {}},
-        NoDisplayCase{"WaylandHandedASocket", WithPlatform("wayland"), {{"WAYLAND_SOCKET", "3"}}, {}, std::nullopt, {}},
-        NoDisplayCase{"BothSilentAreBothNamed", {}, {{"WAYLAND_DISPLAY", "/tmp/w"}, {"DISPLAY", ":1"}}, {},
-                      "Wayland display \"/tmp/w\" does not answer; X display \":1\" does not answer",
-                      {"wayland /tmp/w", "x :1"}},
-        NoDisplayCase{"XAfterSilentWayland", {}, {{"WAYLAND_DISPLAY", "/tmp/w"}, {"DISPLAY", ":1"}}, {"x :1"},
-                      std::nullopt, {"wayland /tmp/w", "x :1"}},
-        NoDisplayCase{"WaylandAnswersFirst", {}, {{"WAYLAND_DISPLAY", "/tmp/w"}, {"DISPLAY", ":1"}}, {"wayland /tmp/w"},
-                      std::nullopt, {"wayland /tmp/w"}},
-        NoDisplayCase{"OffscreenNeedsNone", {}, {{"QT_QPA_PLATFORM", "offscreen"}}, {}, std::nullopt, {}},
-        NoDisplayCase{"FallbackAfterSilentX", {}, {{"QT_QPA_PLATFORM", "xcb;minimal"}, {"DISPLAY", ":1"}}, {},
-                      std::nullopt, {"x :1"}},
-        NoDisplayCase{"UnknownPlatformIsQts", WithPlatform("eglfs;xcb"), {}, {}, std::nullopt, {}}),
-    [](const ::testing::TestParamInfo<NoDisplayCase>& info) { return std::string(info.param.name); });
+        ChoiceCase{"NoDisplaySet", {}, {}, {}, "no X display is given (DISPLAY is not set)", "", {}},
+        ChoiceCase{"EmptyDisplayIsNotSet", {}, {{"DISPLAY", ""}}, {}, "no X display is given (DISPLAY is not set)", "", {}},
+        ChoiceCase{"SilentX", {}, {{"DISPLAY", ":99"}}, {}, "X display \":99\" does not answer", "", {"x :99"}},
+        ChoiceCase{"AnsweringX", {}, {{"DISPLAY", ":0"}}, {"x :0"}, std::nullopt, "xcb", {"x :0"}},
+        ChoiceCase{"MissingScreen", {}, {{"DISPLAY", ":0.5"}}, {"no screen :0.5"}, "X display \":0.5\" has no such screen",
+                   "", {"x :0.5"}},
+        ChoiceCase{"DisplayArgumentOverridesDisplay", WithPlatform("", ":5"), {{"DISPLAY", ":0"}}, {"x :0"},
+                   "X display \":5\" does not answer", "", {"x :5"}},
+        ChoiceCase{"XWithArguments", WithPlatform("xcb:nograb"), {{"DISPLAY", ":3"}}, {"x :3"}, std::nullopt, "xcb:nograb",
+                   {"x :3"}},
+        ChoiceCase{"WaylandInTheRuntimeFolder", WithPlatform("wayland"), {{"XDG_RUNTIME_DIR", "/run/user/7"}}, {},
+                   "Wayland display \"/run/user/7/wayland-0\" does not answer", "", {"wayland /run/user/7/wayland-0"}},
+        ChoiceCase{"WaylandByPath", WithPlatform("wayland"), {{"WAYLAND_DISPLAY", "/tmp/w"}}, {"wayland /tmp/w"},
+                   std::nullopt, "wayland", {"wayland /tmp/w"}},
+        ChoiceCase{"WaylandWithoutRuntimeFolder", WithPlatform("wayland"), {{"WAYLAND_DISPLAY", "wayland-1"}}, {},
+                   "Wayland display \"wayland-1\" cannot be found (XDG_RUNTIME_DIR is not set)", "", {}},
+        ChoiceCase{"WaylandHandedASocket", WithPlatform("wayland"), {{"WAYLAND_SOCKET", "3"}}, {}, std::nullopt, "wayland", {}},
+        ChoiceCase{"BothSilentAreBothNamed", {}, {{"WAYLAND_DISPLAY", "/tmp/w"}, {"DISPLAY", ":1"}}, {},
+                   "Wayland display \"/tmp/w\" does not answer; X display \":1\" does not answer", "",
+                   {"wayland /tmp/w", "x :1"}},
+        // Qt is sent past the silent compositor, which it would otherwise wait on itself.
+        ChoiceCase{"XAfterSilentWayland", {}, {{"WAYLAND_DISPLAY", "/tmp/w"}, {"DISPLAY", ":1"}}, {"x :1"},
+                   std::nullopt, "xcb", {"wayland /tmp/w", "x :1"}},
+        ChoiceCase{"WaylandAnswersFirst", {}, {{"WAYLAND_DISPLAY", "/tmp/w"}, {"DISPLAY", ":1"}}, {"wayland /tmp/w"},
+                   std::nullopt, "wayland;xcb", {"wayland /tmp/w"}},
+        ChoiceCase{"OffscreenNeedsNone", {}, {{"QT_QPA_PLATFORM", "offscreen"}}, {}, std::nullopt, "offscreen", {}},
+        ChoiceCase{"FallbackAfterSilentX", {}, {{"QT_QPA_PLATFORM", "xcb;minimal"}, {"DISPLAY", ":1"}}, {},
+                   std::nullopt, "minimal", {"x :1"}},
+        ChoiceCase{"OtherPlatformIsQts", WithPlatform("eglfs;xcb"), {}, {}, std::nullopt, "eglfs;xcb", {}},
+        ChoiceCase{"UnknownPlatformNamesThoseThereAre", WithPlatform("nonsense"), {{"DISPLAY", ":1"}}, {"x :1"},
+                   "Qt has no platform plugin \"nonsense\"; Qt's platform plugins are eglfs, minimal, offscreen, wayland, "
+                   "wayland-egl, xcb",
+                   "", {}},
+        ChoiceCase{"UnknownPlatformFromTheEnvironment", {}, {{"QT_QPA_PLATFORM", "NonSense"}}, {},
+                   "Qt has no platform plugin \"nonsense\"; Qt's platform plugins are eglfs, minimal, offscreen, wayland, "
+                   "wayland-egl, xcb",
+                   "", {}},
+        ChoiceCase{"UnknownPlatformIsPassedOver", WithPlatform("nonsense;xcb"), {{"DISPLAY", ":1"}}, {"x :1"},
+                   std::nullopt, "xcb", {"x :1"}},
+        ChoiceCase{"NoPluginsKnownLeavesQtToSay", WithPlatform("nonsense"), {}, {}, std::nullopt, "nonsense", {}, {}},
+        ChoiceCase{"WithoutTheWaylandPluginXIsUsed", {}, {{"WAYLAND_DISPLAY", "/tmp/w"}, {"DISPLAY", ":1"}},
+                   {"wayland /tmp/w", "x :1"}, std::nullopt, "xcb", {"x :1"}, kWithoutWayland},
+        ChoiceCase{"WithoutTheWaylandPluginOrXTheLineNamesThePackage", {}, {{"WAYLAND_DISPLAY", "/tmp/w"}},
+                   {"wayland /tmp/w"},
+                   "Qt's Wayland plugin \"wayland\" is missing (it comes with the package qt6-wayland); "
+                   "no X display is given (DISPLAY is not set)",
+                   "", {}, kWithoutWayland}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 // A socket file in a folder of its own, listened on or not.
 class WaylandSocketTest : public ::testing::Test {
@@ -213,47 +253,13 @@ TEST_F(WaylandSocketTest, NoSocketDoesNot)
     EXPECT_FALSE(app::SystemDisplayProbe().WaylandAnswers(m_folder + "/" + std::string(200, 'w')));
 }
 
-// An X server of the test's own, that no other client uses; it tells its display number when it
-// is ready.
+// An X server of the test's own, that no other client uses.
 class XServerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, ready[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const std::string fd = std::to_string(ready[1]);
-        std::vector<std::string> arguments = {"Xvfb", "-displayfd", fd, "-nolisten", "tcp", "-screen", "0", "64x64x24"};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        const int spawned = posix_spawnp(&m_server, "Xvfb", &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ready[1]);
-        ASSERT_EQ(spawned, 0) << "Xvfb cannot be started";
-        std::string number;
-        pollfd readable{ready[0], POLLIN, 0};
-        char buffer[16];
-        while (number.find('\n') == std::string::npos && poll(&readable, 1, 30'000) > 0) {
-            const ssize_t got = read(ready[0], buffer, sizeof buffer);
-            if (got <= 0)
-                break;
-            number.append(buffer, static_cast<std::size_t>(got));
-        }
-        close(ready[0]);
-        ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb did not tell its display";
-        m_display = ":" + number.substr(0, number.find('\n'));
-    }
-    void TearDown() override
-    {
-        if (m_server > 0) {
-            kill(m_server, SIGTERM);
-            waitpid(m_server, nullptr, 0);
-        }
+        ASSERT_TRUE(m_server.Ready()) << "Xvfb cannot be started";
+        m_display = m_server.Display();
     }
 
     // Comes as a client, leaves a name in the server's atom table, and goes.
@@ -279,14 +285,14 @@ protected:
     }
 
     static constexpr std::string_view kMark = "ZALVORA_PROBE_MARK";
-    pid_t m_server = -1;
+    TestXServer m_server;
     std::string m_display;
 };
 
 TEST_F(XServerTest, AnAnsweringServerIsNotLeftToResetBeforeTheApplicationConnects)
 {
     app::SystemDisplayProbe probe;
-    ASSERT_TRUE(probe.XAnswers(m_display));
+    ASSERT_EQ(probe.XAnswers(m_display), app::DisplayProbe::XAnswer::Answers);
     // The application's own connection comes and goes while the probe holds its own; the server
     // notices a client leaving on a later turn, so the check waits a little for it.
     LeaveAMark();
@@ -297,10 +303,60 @@ TEST_F(XServerTest, AnAnsweringServerIsNotLeftToResetBeforeTheApplicationConnect
 TEST_F(XServerTest, ADisplayNobodyServesDoesNotAnswer)
 {
     app::SystemDisplayProbe probe;
-    EXPECT_TRUE(probe.XAnswers(m_display));
-    TearDown();
-    m_server = -1;
-    EXPECT_FALSE(probe.XAnswers(m_display));
+    EXPECT_EQ(probe.XAnswers(m_display), app::DisplayProbe::XAnswer::Answers);
+    m_server.Stop();
+    EXPECT_EQ(probe.XAnswers(m_display), app::DisplayProbe::XAnswer::Silent);
+}
+
+// A listener that takes the connection and never answers is given up after the patience.
+TEST(HostileDisplayTest, SilentXListenerIsGivenUpAfterThePatience)
+{
+    SilentXListener listener;
+    ASSERT_TRUE(listener.Ready());
+    app::SystemDisplayProbe probe(std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(probe.XAnswers(listener.Display()), app::DisplayProbe::XAnswer::Silent);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+TEST(HostileDisplayTest, FullWaylandBacklogIsGivenUpAfterThePatience)
+{
+    FullWaylandSocket compositor;
+    ASSERT_TRUE(compositor.Ready());
+    app::SystemDisplayProbe probe(std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(probe.WaylandAnswers(compositor.Path()));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+TEST_F(XServerTest, AScreenTheServerLacksIsSaidSo)
+{
+    app::SystemDisplayProbe probe;
+    EXPECT_EQ(probe.XAnswers(m_display + ".0"), app::DisplayProbe::XAnswer::Answers);
+    EXPECT_EQ(probe.XAnswers(m_display + ".5"), app::DisplayProbe::XAnswer::NoSuchScreen);
+}
+
+// The platform plugins are read from their metadata, in the folders Qt looks in.
+TEST(PlatformPluginsTest, AreReadWhereQtLooksForThem)
+{
+    app::SystemDisplayProbe probe;
+    const std::vector<std::string> system = probe.PlatformPlugins({}, EnvironmentOf({}));
+    EXPECT_NE(std::find(system.begin(), system.end(), "xcb"), system.end());
+    EXPECT_NE(std::find(system.begin(), system.end(), "offscreen"), system.end());
+    EXPECT_EQ(std::find(system.begin(), system.end(), "nonsense"), system.end());
+
+    // A folder of the line's or the environment's own adds its plugins; a file that is no plugin
+    // adds nothing.
+    const std::string folder = MakeTemporaryFolder("zalvora-plugins");
+    ASSERT_FALSE(folder.empty());
+    const std::filesystem::path extra = std::filesystem::path(folder) / "platforms";
+    std::filesystem::create_directories(extra);
+    { std::ofstream(extra / "libqnonsense.so") << "not a plugin"; }
+    app::CommandLine line;
+    line.platformPluginPath = extra.string();
+    EXPECT_EQ(probe.PlatformPlugins(line, EnvironmentOf({})).size(), system.size());
+    EXPECT_EQ(probe.PlatformPlugins({}, EnvironmentOf({{"QT_PLUGIN_PATH", folder}})).size(), system.size());
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Reading desktop entries and writing their Exec line as the registry's open command.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "FakeDesktop.h"
@@ -93,6 +95,50 @@ TEST(FindDesktopFileTest, HostileIdsFindNothingAtOnce)
     EXPECT_EQ(FindDesktopFile("x.desktop"), desktop.Path("home/applications/x.desktop"));
 }
 
+TEST(FindDesktopFileTest, FollowsSymlinksThatStayInTheDataFoldersAndNoOthers)
+{
+    FakeDesktop desktop;
+    namespace fs = std::filesystem;
+    const fs::path applications = desktop.Path("home/applications");
+    desktop.AddFile("system/applications/real.desktop", "[Desktop Entry]\n", false);
+    desktop.AddFile("system/vendor/inner.desktop", "[Desktop Entry]\n", false);
+    desktop.AddFile("elsewhere/outer.desktop", "[Desktop Entry]\n", false);
+    fs::create_symlink(desktop.Path("system/applications/real.desktop"), applications / "linked.desktop");
+    fs::create_symlink(desktop.Path("system/vendor"), applications / "vendor");
+    fs::create_symlink(desktop.Path("elsewhere/outer.desktop"), applications / "outer.desktop");
+    fs::create_symlink(desktop.Path("elsewhere"), applications / "away");
+    fs::create_symlink("missing.desktop", applications / "dangling.desktop");
+    ASSERT_EQ(mkfifo((applications / "fifo.desktop").c_str(), 0600), 0);
+
+    // Found by the real path of what the link leads to.
+    EXPECT_EQ(FindDesktopFile("linked.desktop"), desktop.Path("system/applications/real.desktop"));
+    EXPECT_EQ(FindDesktopFile("vendor-inner.desktop"), desktop.Path("system/vendor/inner.desktop"));
+    for (const char* refused : {"outer.desktop", "away-outer.desktop", "dangling.desktop", "fifo.desktop"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(FindDesktopFile(refused), "");
+    }
+}
+
+TEST(ReadDesktopEntryTest, RefusesWhatIsNoRegularFileWithinTheCap)
+{
+    FakeDesktop desktop;
+    namespace fs = std::filesystem;
+    const fs::path applications = desktop.Path("home/applications");
+    const std::string header = "[Desktop Entry]\nExec=run %u\n";
+    desktop.AddDesktopFile("at-cap.desktop", header + std::string(platform::kMaxDesktopFileBytes - header.size(), '#'));
+    desktop.AddDesktopFile("past-cap.desktop", header + std::string(platform::kMaxDesktopFileBytes - header.size() + 1, '#'));
+    fs::create_symlink(applications / "at-cap.desktop", applications / "link.desktop");
+    ASSERT_EQ(mkfifo((applications / "fifo.desktop").c_str(), 0600), 0);
+
+    EXPECT_TRUE(ReadDesktopEntry((applications / "at-cap.desktop").string()));
+    EXPECT_FALSE(ReadDesktopEntry((applications / "past-cap.desktop").string()));
+    // The look-up gives real paths; a link given here is not followed.
+    EXPECT_FALSE(ReadDesktopEntry((applications / "link.desktop").string()));
+    // A FIFO that nobody writes to is refused at once, not waited on.
+    EXPECT_FALSE(ReadDesktopEntry((applications / "fifo.desktop").string()));
+    EXPECT_FALSE(ReadDesktopEntry(applications.string()));
+}
+
 DesktopEntry EntryWith(const std::string& exec)
 {
     DesktopEntry entry;
@@ -106,7 +152,7 @@ DesktopEntry EntryWith(const std::string& exec)
 // What the browser is given: the registered command with the target filled in, split.
 Words Arguments(const DesktopEntry& entry, const std::string& target)
 {
-    return SplitCommandLine(FillPlaceholder(RegisteredOpenCommand(entry), target));
+    return SplitCommandLine(FillPlaceholder(RegisteredOpenCommand(entry).value_or("no command"), target));
 }
 
 struct ExpansionCase {
@@ -160,12 +206,34 @@ TEST(ExecExpansionTest, AnyTargetStaysOneArgument)
     }
 }
 
+TEST(ExecExpansionTest, RefusesArgumentsPastTheSystemsLimitsBeforeBuildingThem)
+{
+    // An argument of 32 pages is past the kernel's limit with its terminating zero; two bytes
+    // shorter it fits.
+    DesktopEntry entry = EntryWith("run %c%c %u");
+    entry.name = std::string(platform::kMaxArgumentBytes / 2, 'n');
+    EXPECT_FALSE(platform::ExpandExecLine(entry));
+    entry.name.pop_back();
+    EXPECT_TRUE(platform::ExpandExecLine(entry));
+    // Each argument within the kernel's limit, all of them past the system's.
+    std::string exec = "run";
+    for (int i = 0; i < 1000; ++i)
+        exec += " %c";
+    entry = EntryWith(exec);
+    entry.name = std::string(64 * 1024, 'n');
+    EXPECT_FALSE(platform::ExpandExecLine(entry));
+    EXPECT_FALSE(RegisteredOpenCommand(entry));
+    DesktopEntry withIcon = EntryWith("run %i %u");
+    withIcon.icon = std::string(platform::kMaxArgumentBytes, 'i');
+    EXPECT_FALSE(platform::ExpandExecLine(withIcon));
+}
+
 TEST(RegisteredOpenCommandTest, ReadsAsACommandWithTheBarePlaceholder)
 {
-    EXPECT_EQ(RegisteredOpenCommand(EntryWith("\"/opt/My Browser/run\" --new-tab \"%u\" --flag")),
+    EXPECT_EQ(RegisteredOpenCommand(EntryWith("\"/opt/My Browser/run\" --new-tab \"%u\" --flag")).value_or(""),
               "\"/opt/My Browser/run\" --new-tab %1 --flag");
     // A percent sign of the line ends its quotes, so nothing but the target reads as a placeholder.
-    EXPECT_EQ(RegisteredOpenCommand(EntryWith("run %%1 %u")), "run \"%\"\"1\" %1");
+    EXPECT_EQ(RegisteredOpenCommand(EntryWith("run %%1 %u")).value_or(""), "run \"%\"\"1\" %1");
 }
 
 }  // namespace

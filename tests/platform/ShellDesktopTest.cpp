@@ -1,6 +1,7 @@
 // The desktop's shell, registry and launcher, run against fake programs and entries.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
@@ -11,6 +12,7 @@
 
 #include "FakeDesktop.h"
 #include "platform/ShellDesktop.h"
+#include "platform/ShellDesktopEntry.h"
 
 namespace {
 
@@ -169,15 +171,35 @@ TEST_F(ShellRegistryTest, WebPageClassIsMissingWhenTheDesktopNamesNoHandler)
     EXPECT_EQ(Read(".htm"), notFound);
 }
 
-TEST(ShellQueryTest, QueryThatHangsIsEndedAndFindsNothing)
+TEST(ShellQueryTest, QueryThatHangsIsEndedWithWhatItStartedAndFindsNothing)
 {
     FakeDesktop desktop;
-    desktop.AddProgram("xdg-mime", "exec /bin/sleep 30");
+    const std::string child = desktop.Path("child");
+    desktop.AddProgram("xdg-mime", "/bin/sleep 30 & echo $! > '" + child + "'; wait");
     ShellDesktop shell(5000, 200);
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(Query(shell, ".htm"), std::make_pair(platform::kErrorFileNotFound, std::string()));
     EXPECT_LT(clock.elapsed(), 5000);
+    // The query's own program went with it: its process group was ended.
+    const QStringList pid = desktop.ReadLines("child");
+    ASSERT_EQ(pid.size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&pid] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid.front()));
+        return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+    }, 2000));
+}
+
+TEST(ShellQueryTest, AnAnswerPastTheLongestIdIsNoAnswer)
+{
+    FakeDesktop desktop;
+    desktop.AddProgram("xdg-mime", "/usr/bin/head -c 100000000 /dev/zero | /usr/bin/tr '\\0' a");
+    ShellDesktop shell;
+    EXPECT_EQ(Query(shell, ".htm"), std::make_pair(platform::kErrorFileNotFound, std::string()));
+    // The longest id there can be, and its line's end, is still an answer.
+    const std::string longest(platform::kMaxDesktopIdLength, 'a');
+    desktop.AddProgram("xdg-mime", "echo " + longest);
+    EXPECT_EQ(Query(shell, ".htm"), std::make_pair(platform::kErrorSuccess, longest));
 }
 
 // Starting a command line.
@@ -247,11 +269,30 @@ TEST(ShellLaunchTest, GivesTheReasonAProgramCannotStart)
         {desktop.Path("bin/not-executable"), platform::kSeErrAccessDenied},
         {desktop.Path("folder"), platform::kSeErrAccessDenied},
         {"not-executable", platform::kSeErrFileNotFound},
+        // Never from the current folder, which holds it.
+        {"bin/browser", platform::kSeErrPathNotFound},
+        {"./bin/browser", platform::kSeErrPathNotFound},
     };
+    desktop.AddRecorder("browser", "ran");
+    const QString currentFolder = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(desktop.Path(".")));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(shell.WinExec(c.line), c.result);
     }
+    QDir::setCurrent(currentFolder);
+}
+
+TEST(ShellLaunchTest, APathOfRelativeFoldersIsNotSearched)
+{
+    FakeDesktop desktop;
+    desktop.AddRecorder("browser", "ran");
+    const QString currentFolder = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(desktop.Path("bin")));
+    qputenv("PATH", ":.:bin");
+    ShellDesktop shell;
+    EXPECT_EQ(shell.WinExec("browser https://example.org/"), platform::kSeErrFileNotFound);
+    QDir::setCurrent(currentFolder);
 }
 
 }  // namespace

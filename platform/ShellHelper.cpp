@@ -1,0 +1,124 @@
+// The shell's helper programs: PATH, process groups, bounded answers and the end of each.
+#include "ShellHelper.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <signal.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// Ends a running helper and everything it started: its group bears its process id.
+void EndGroup(QProcess& helper)
+{
+    const qint64 id = helper.processId();
+    if (helper.state() == QProcess::NotRunning || id <= 0)
+        return;
+    if (::kill(-static_cast<pid_t>(id), SIGKILL) != 0)
+        ::kill(static_cast<pid_t>(id), SIGKILL);
+}
+
+// A helper that the application owns, ended with its group when the application goes.
+class HelperProcess final : public QProcess {
+public:
+    explicit HelperProcess(QObject* parent)
+        : QProcess(parent)
+    {
+        // Run in the child between fork and exec, where only async-signal-safe calls belong.
+        setChildProcessModifier([] { setpgid(0, 0); });
+    }
+    ~HelperProcess() override
+    {
+        if (state() != NotRunning) {
+            EndGroup(*this);
+            waitForFinished();
+        }
+    }
+};
+
+}  // namespace
+
+QString FindProgram(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return {};
+    QByteArray path = qgetenv("PATH");
+    if (path.isNull())
+        path = "/usr/local/bin:/usr/bin:/bin";
+    for (const QByteArray& folder : path.split(':')) {
+        if (!folder.startsWith('/'))
+            continue;
+        const QFileInfo file(QDir(QFile::decodeName(folder)).filePath(name));
+        if (file.isFile() && file.isExecutable())
+            return file.filePath();
+    }
+    return {};
+}
+
+void StartHelper(const QString& program, const QStringList& arguments, const HelperRun& run,
+                 std::function<void(const HelperOutcome&)> done)
+{
+    auto* child = new HelperProcess(QCoreApplication::instance());
+    child->setStandardInputFile(QProcess::nullDevice());
+    if (run.outputLimit == 0)
+        child->setStandardOutputFile(QProcess::nullDevice());
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    auto* patience = new QTimer(child);
+    patience->setSingleShot(true);
+
+    auto pending = std::make_shared<std::function<void(const HelperOutcome&)>>(std::move(done));
+    auto output = std::make_shared<QByteArray>();
+    const auto answer = [pending](HelperOutcome outcome) {
+        if (!*pending)
+            return;
+        // From the event loop, outside the helper's signal: an answer may open a modal box.
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [report = std::move(*pending), outcome = std::move(outcome)] { report(outcome); });
+        *pending = nullptr;
+    };
+    // Takes what the helper has written so far, a pipe's worth at a time, never more than the limit.
+    const auto take = [child, output, limit = run.outputLimit, answer] {
+        if (limit == 0)
+            return true;
+        *output += child->read(static_cast<qint64>(limit + 1 - std::min<std::size_t>(output->size(), limit)));
+        if (static_cast<std::size_t>(output->size()) <= limit)
+            return true;
+        answer({HelperOutcome::TooMuchOutput, 0, {}});
+        EndGroup(*child);
+        return false;
+    };
+    QObject::connect(child, &QProcess::readyReadStandardOutput, child, [take] { take(); });
+    QObject::connect(child, &QProcess::errorOccurred, child, [child, answer](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;  // a crash or a kill also ends with finished
+        answer({HelperOutcome::NotStarted, 0, {}});
+        child->deleteLater();
+    });
+    QObject::connect(child, &QProcess::finished, child,
+                     [child, answer, take, output](int exitCode, QProcess::ExitStatus status) {
+                         if (take()) {
+                             if (status == QProcess::NormalExit)
+                                 answer({HelperOutcome::Exited, exitCode, *output});
+                             else
+                                 answer({HelperOutcome::Crashed, 0, {}});
+                         }
+                         child->deleteLater();
+                     });
+    QObject::connect(patience, &QTimer::timeout, child, [child, answer, endWhenLate = run.endWhenLate] {
+        answer({HelperOutcome::StillRunning, 0, {}});
+        if (endWhenLate)
+            EndGroup(*child);
+    });
+    child->start(program, arguments);
+    patience->start(run.patienceMs);
+}
+
+}  // namespace platform

@@ -1,0 +1,339 @@
+// The built program started on hostile displays, each case under a deadline: X and Wayland servers
+// that never answer, a screen the server lacks, platforms Qt has no plugin for, Qt's Wayland
+// plugin missing, and the signals that ask a running game to end.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QLibraryInfo>
+#include <QString>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TestServers.h"
+#include "app/DisplayCheck.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kNoDisplay = "zalvora: no display could be opened: ";
+
+// How a run of the program went.
+struct ProgramRun {
+    bool exited = false;  // of itself, before it was asked to end
+    int status = -1;      // its exit status, or 128 and the signal that ended it
+    std::string errors;   // what it wrote on stderr
+    double seconds = 0;   // until it ended of itself, or until it was asked to
+    int statusAfterSignal = -1;
+};
+
+int StatusOf(int waited)
+{
+    return WIFEXITED(waited) ? WEXITSTATUS(waited) : 128 + WTERMSIG(waited);
+}
+
+// Runs program with the arguments, in our environment without any display of its own and with
+// the variables given. One still running after runFor is sent endWith and given 10 s to end.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+               const std::map<std::string, std::string>& variables, std::chrono::milliseconds runFor, int endWith)
+{
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string text = *variable;
+        const std::string name = text.substr(0, text.find('='));
+        if (name != "DISPLAY" && !name.starts_with("WAYLAND_") && name != "QT_QPA_PLATFORM" && name != "XDG_SESSION_TYPE"
+            && !variables.contains(name))
+            environment.push_back(text);
+    }
+    for (const auto& [name, value] : variables)
+        environment.push_back(name + "=" + value);
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    std::vector<char*> envp;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    int errors[2];
+    EXPECT_EQ(pipe2(errors, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const auto start = Clock::now();
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(errors[1]);
+    ProgramRun run;
+    if (spawned != 0) {
+        close(errors[0]);
+        ADD_FAILURE() << program << " cannot be started";
+        return run;
+    }
+    const auto read = [&](int timeoutMs) {
+        pollfd readable{errors[0], POLLIN, 0};
+        char buffer[4096];
+        if (poll(&readable, 1, timeoutMs) > 0) {
+            const ssize_t got = ::read(errors[0], buffer, sizeof buffer);
+            if (got > 0)
+                run.errors.append(buffer, static_cast<std::size_t>(got));
+        }
+    };
+    int waited = 0;
+    while (Clock::now() - start < runFor) {
+        read(20);
+        if (waitpid(pid, &waited, WNOHANG) == pid) {
+            run.exited = true;
+            run.status = StatusOf(waited);
+            break;
+        }
+    }
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (!run.exited) {
+        kill(pid, endWith);
+        const auto asked = Clock::now();
+        while (Clock::now() - asked < std::chrono::seconds(10)) {
+            read(20);
+            if (waitpid(pid, &waited, WNOHANG) == pid) {
+                run.statusAfterSignal = StatusOf(waited);
+                break;
+            }
+        }
+        if (run.statusAfterSignal < 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    read(0);
+    close(errors[0]);
+    return run;
+}
+
+bool HasPlugin(const std::string& key)
+{
+    app::SystemDisplayProbe probe;
+    const std::vector<std::string> plugins = probe.PlatformPlugins({}, app::ProcessEnvironment());
+    return std::find(plugins.begin(), plugins.end(), key) != plugins.end();
+}
+
+// The servers a case may use; each is made only for the cases that need it.
+struct Servers {
+    std::optional<TestXServer> x;
+    std::optional<SilentXListener> silentX;
+    std::optional<FullWaylandSocket> fullWayland;
+    std::optional<TestCompositor> compositor;
+};
+
+// A copy of the program whose Qt finds only the X and offscreen platform plugins, through a
+// qt.conf beside it: the game as it is where qt6-wayland is not installed.
+class ProgramWithoutWayland {
+public:
+    ProgramWithoutWayland()
+    {
+        m_folder = MakeTemporaryFolder("zalvora-no-wayland");
+        if (m_folder.empty())
+            return;
+        const fs::path platforms = m_folder / "plugins" / "platforms";
+        fs::create_directories(platforms);
+        const fs::path system = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms";
+        for (const char* plugin : {"libqxcb.so", "libqoffscreen.so"})
+            fs::create_symlink(system / plugin, platforms / plugin);
+        std::ofstream(m_folder / "qt.conf") << "[Paths]\nPlugins=plugins\n";
+        fs::copy_file(ZALVORA_PROGRAM, m_folder / "zalvora");
+    }
+    ~ProgramWithoutWayland()
+    {
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+    std::string Program() const { return (m_folder / "zalvora").string(); }
+
+private:
+    fs::path m_folder;
+};
+
+enum class Needs { Nothing, XServer, SilentX, FullWayland, FullWaylandAndX, Compositor, CompositorAndX };
+
+struct StartCase {
+    const char* name;
+    Needs needs;
+    bool withoutWaylandPlugin;
+    // The arguments and variables, from the servers made.
+    std::function<std::vector<std::string>(const Servers&)> arguments;
+    std::function<std::map<std::string, std::string>(const Servers&)> variables;
+    // The one line it ends with, status 1; empty for a game that starts and runs.
+    std::function<std::string(const Servers&)> line;
+};
+
+void PrintTo(const StartCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::vector<std::string> NoArguments(const Servers&)
+{
+    return {};
+}
+
+class HostileStartTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(HostileStartTest, EndsInOneLineOrRunsWithinTheDeadline)
+{
+    const StartCase& c = GetParam();
+    Servers servers;
+    switch (c.needs) {
+    case Needs::Nothing: break;
+    case Needs::CompositorAndX:
+    case Needs::Compositor:
+        if (!servers.compositor.emplace().Ready())
+            GTEST_SKIP() << "no Wayland compositor (weston) on this machine";
+        if (c.needs == Needs::Compositor)
+            break;
+        [[fallthrough]];
+    case Needs::XServer: ASSERT_TRUE(servers.x.emplace().Ready()) << "Xvfb did not start"; break;
+    case Needs::SilentX: ASSERT_TRUE(servers.silentX.emplace().Ready()) << "no loopback port for a listener"; break;
+    case Needs::FullWaylandAndX:
+        ASSERT_TRUE(servers.x.emplace().Ready()) << "Xvfb did not start";
+        [[fallthrough]];
+    case Needs::FullWayland: ASSERT_TRUE(servers.fullWayland.emplace().Ready()) << "the backlog could not be filled"; break;
+    }
+    std::optional<ProgramWithoutWayland> withoutWayland;
+    if (c.withoutWaylandPlugin)
+        withoutWayland.emplace();
+    const std::string program = withoutWayland ? withoutWayland->Program() : std::string(ZALVORA_PROGRAM);
+    const std::string line = c.line(servers);
+    const ProgramRun run = RunProgram(program, c.arguments(servers), c.variables(servers), std::chrono::seconds(line.empty() ? 4 : 8),
+                               SIGTERM);
+    if (line.empty()) {
+        EXPECT_FALSE(run.exited) << "ended with " << run.status << ":\n" << run.errors;
+        EXPECT_EQ(run.statusAfterSignal, 0) << "SIGTERM closes the game as its close box does:\n" << run.errors;
+    } else {
+        EXPECT_TRUE(run.exited) << "still running after " << run.seconds << " s";
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, std::string(kNoDisplay) + line + "\n");
+        // Each display tried is given two seconds at most.
+        EXPECT_LT(run.seconds, 6.0);
+    }
+}
+
+std::map<std::string, std::string> Display(const Servers& servers)
+{
+    return {{"DISPLAY", servers.x->Display()}};
+}
+
+// Qt's Wayland plugin leaves its client library's objects, and those of the plugins it unloads,
+// to the end of the process: under the sanitizers such a run looks for no leaks of its own.
+std::map<std::string, std::string> OnCompositor(const Servers& servers)
+{
+    return {{"WAYLAND_DISPLAY", TestCompositor::kSocket},
+            {"XDG_RUNTIME_DIR", servers.compositor->RuntimeFolder()},
+            {"ASAN_OPTIONS", "detect_leaks=0:halt_on_error=1"}};
+}
+
+std::string Plugins()
+{
+    app::SystemDisplayProbe probe;
+    std::vector<std::string> plugins = probe.PlatformPlugins({}, app::ProcessEnvironment());
+    std::sort(plugins.begin(), plugins.end());
+    std::string joined;
+    for (const std::string& plugin : plugins)
+        joined += (joined.empty() ? "" : ", ") + plugin;
+    return joined;
+}
+
+std::string UnknownPlatform(const Servers&)
+{
+    return "Qt has no platform plugin \"nonsense\"; Qt's platform plugins are " + Plugins();
+}
+
+std::string Runs(const Servers&)
+{
+    return {};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, HostileStartTest,
+    ::testing::Values(
+        StartCase{"SilentXListener", Needs::SilentX, false,
+                  [](const Servers& s) { return std::vector<std::string>{"-display", s.silentX->Display()}; },
+                  [](const Servers&) { return std::map<std::string, std::string>{}; },
+                  [](const Servers& s) { return "X display \"" + s.silentX->Display() + "\" does not answer"; }},
+        StartCase{"FullWaylandBacklog", Needs::FullWayland, false, NoArguments,
+                  [](const Servers& s) { return std::map<std::string, std::string>{{"WAYLAND_DISPLAY", s.fullWayland->Path()}}; },
+                  [](const Servers& s) {
+                      const std::string wayland = HasPlugin("wayland")
+                          ? "Wayland display \"" + s.fullWayland->Path() + "\" does not answer"
+                          : "Qt's Wayland plugin \"wayland\" is missing (it comes with the package qt6-wayland)";
+                      return wayland + "; no X display is given (DISPLAY is not set)";
+                  }},
+        // Passed over, the full compositor leaves the game to X, which Qt is told to start on.
+        StartCase{"FullWaylandBacklogBesideX", Needs::FullWaylandAndX, false, NoArguments,
+                  [](const Servers& s) {
+                      return std::map<std::string, std::string>{{"WAYLAND_DISPLAY", s.fullWayland->Path()},
+                                                                {"DISPLAY", s.x->Display()}};
+                  },
+                  Runs},
+        StartCase{"MissingScreen", Needs::XServer, false, NoArguments,
+                  [](const Servers& s) { return std::map<std::string, std::string>{{"DISPLAY", s.x->Display() + ".5"}}; },
+                  [](const Servers& s) { return "X display \"" + s.x->Display() + ".5\" has no such screen"; }},
+        StartCase{"MissingScreenOfTheArgument", Needs::XServer, false,
+                  [](const Servers& s) { return std::vector<std::string>{"-display", s.x->Display() + ".1"}; }, Display,
+                  [](const Servers& s) { return "X display \"" + s.x->Display() + ".1\" has no such screen"; }},
+        StartCase{"UnknownPlatformArgument", Needs::Nothing, false,
+                  [](const Servers&) { return std::vector<std::string>{"-platform", "nonsense"}; },
+                  [](const Servers&) { return std::map<std::string, std::string>{}; }, UnknownPlatform},
+        StartCase{"UnknownPlatformInTheEnvironment", Needs::Nothing, false, NoArguments,
+                  [](const Servers&) { return std::map<std::string, std::string>{{"QT_QPA_PLATFORM", "nonsense"}}; },
+                  UnknownPlatform},
+        StartCase{"WaylandWithItsPlugin", Needs::Compositor, false, NoArguments, OnCompositor, Runs},
+        StartCase{"WaylandWithoutItsPlugin", Needs::Compositor, true, NoArguments, OnCompositor,
+                  [](const Servers&) {
+                      return std::string("Qt's Wayland plugin \"wayland\" is missing (it comes with the package "
+                                         "qt6-wayland); no X display is given (DISPLAY is not set)");
+                  }},
+        StartCase{"WaylandWithoutItsPluginFallsBackToX", Needs::CompositorAndX, true, NoArguments,
+                  [](const Servers& s) {
+                      std::map<std::string, std::string> variables = OnCompositor(s);
+                      variables["DISPLAY"] = s.x->Display();
+                      return variables;
+                  },
+                  Runs}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+// Asked to end by any of the three signals, a running game closes as from its close box: status 0.
+class EndSignalTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndSignalTest, ClosesTheGame)
+{
+    const ProgramRun run = RunProgram(ZALVORA_PROGRAM, {}, {{"QT_QPA_PLATFORM", "offscreen"}}, std::chrono::seconds(2), GetParam());
+    EXPECT_FALSE(run.exited) << run.errors;
+    EXPECT_EQ(run.statusAfterSignal, 0) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
+}  // namespace
