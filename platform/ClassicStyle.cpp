@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOption>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "DialogFace.h"
 #include "WindowProperties.h"
 #include "res/DialogTemplate.h"
 #include "res/PictureTable.h"
@@ -218,6 +220,13 @@ QPixmap ClassicStyle::standardPixmap(StandardPixmap standardPixmap, const QStyle
     if (const int number = MessageBoxIconOf(standardPixmap); number != 0)
         return QPixmap::fromImage(res::LoadIconImage(number, art::kMessageBoxIconSize));
     return QProxyStyle::standardPixmap(standardPixmap, option, widget);
+}
+
+void ClassicStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    if (widget->isWindow())
+        FollowScreenFace(*widget);
 }
 
 }  // namespace platform

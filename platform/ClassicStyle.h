@@ -24,6 +24,9 @@ public:
                        const QWidget* widget = nullptr) const override;
     QPixmap standardPixmap(StandardPixmap standardPixmap, const QStyleOption* option = nullptr,
                            const QWidget* widget = nullptr) const override;
+    // A window draws its text in the face of the screen it is shown on (FollowScreenFace).
+    void polish(QWidget* widget) override;
+    using QProxyStyle::polish;
 
 private:
     // The arrow of the given picture group in the largest of its squares that fits the option's

@@ -4,12 +4,12 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTextOption>
 #include <QTreeWidget>
 
-#include "ListBox.h"
 #include "ListCtrl.h"
 #include "StaticPicture.h"
 #include "WindowProperties.h"
@@ -83,8 +83,10 @@ QWidget* CreateTextStatic(const DialogControl& control, QWidget* dialog)
 
 QWidget* CreateListBox(const DialogControl& control, QWidget* dialog)
 {
-    // Every row of a list box is one line of the dialog's font.
-    auto* list = new CListBox(dialog);
+    // Every row of a list box is one line of the dialog's font: Qt's list places them by
+    // arithmetic, so that adding one costs little however long the list.
+    auto* list = new QListWidget(dialog);
+    list->setUniformItemSizes(true);
     list->setSelectionMode(HasStyle(control.style, LBS_NOSEL) ? QAbstractItemView::NoSelection
                                                          : QAbstractItemView::SingleSelection);
     list->setVerticalScrollBarPolicy(ScrollBar(control.style, WS_VSCROLL));

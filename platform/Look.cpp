@@ -46,13 +46,12 @@ const QColor kGrayText(128, 128, 128);
 void LoadDialogFont()
 {
     WaitForFontConfig();
-    QString family;
-    if (QFile::exists(QString::fromUtf8(kDialogFontFile))) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(kDialogFontFile));
-        family = QFontDatabase::applicationFontFamilies(id).value(0);
-    }
-    FollowDeviceRatio();
-    QFont font = family.isEmpty() ? QFont(QStringLiteral("Sans Serif")) : QFont(family);
+    if (QFile::exists(QString::fromUtf8(kDialogFontFile)))
+        QFontDatabase::addApplicationFont(QString::fromUtf8(kDialogFontFile));
+    // Qt's window decorations (Wayland's) draw their titles in the application's own font at the
+    // output's scale, which the strikes cannot follow: that font is the scalable face, and every
+    // window takes the dialog font's face of its screen when the style polishes it.
+    QFont font(QString::fromUtf8(kScalableFontFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(kDialogFontPointSize);
     QApplication::setFont(font);

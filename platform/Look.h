@@ -12,14 +12,17 @@ class QTranslator;
 
 namespace platform {
 
-// Registers "MS Sans Serif" and makes it, at 8 points, the application's font; the system's
-// sans-serif at 8 points when the font file is absent. From then on text painted at any other
-// device pixel ratio than 1 is drawn in Tahoma (registered when first drawn; the system's
-// sans-serif without it), while layout still measures "MS Sans Serif".
+// Registers "MS Sans Serif", the dialog font at 8 points; the system's sans-serif stands in for it
+// when the font file is absent. The application's own font, which only Qt's window decorations
+// draw in, is the scalable Tahoma at 8 points; each window draws in the dialog font's face of its
+// screen (EnableClassicStyle).
 void LoadDialogFont();
 
 // The three-dimensional look of the controls: Qt's classic "Windows" style, with the details
-// that the classic dialog platform draws otherwise (ClassicStyle).
+// that the classic dialog platform draws otherwise (ClassicStyle). From then on every window
+// draws its text in the face of the ratio it is shown at (FollowScreenFace): Tahoma (registered
+// when first drawn; the system's sans-serif without it) at any other ratio than 1, while layout
+// still measures "MS Sans Serif".
 void EnableClassicStyle();
 
 // The background and text colour of every dialog and message box; the controls keep the

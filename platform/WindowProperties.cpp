@@ -1,4 +1,5 @@
-// Control ids, style bits and window texts kept as properties of the widgets.
+// Control ids and style bits kept as properties of the widgets; window texts in the widgets'
+// own texts.
 #include "WindowProperties.h"
 
 #include <QAbstractButton>
@@ -20,7 +21,6 @@ namespace {
 constexpr const char* kIdProperty = "dlgCtrlId";
 constexpr const char* kStyleProperty = "windowStyle";
 constexpr const char* kExStyleProperty = "windowExStyle";
-constexpr const char* kTextProperty = "windowText";
 
 // The text as a static without SS_NOPREFIX draws it: the prefix characters removed.
 QString StripMnemonicPrefix(const QString& text)
@@ -36,6 +36,13 @@ QString StripMnemonicPrefix(const QString& text)
         shown += text[i];
     }
     return shown;
+}
+
+// The window text that a prefix static shows as it is: each '&' doubled.
+QString WithPrefixesDoubled(const QString& shown)
+{
+    QString text = shown;
+    return text.replace(u'&', QStringLiteral("&&"));
 }
 
 bool IsTextStatic(const QWidget* window)
@@ -57,6 +64,8 @@ void ShowText(QWidget* window, const QString& text)
         group->setTitle(text);
     } else if (auto* edit = qobject_cast<QTextEdit*>(window)) {
         edit->setPlainText(text);
+    } else {
+        window->setWindowTitle(text);  // kept, never shown, as a list keeps it
     }
 }
 
@@ -120,25 +129,24 @@ void SetWindowExStyle(QWidget* window, std::uint32_t exStyle)
 
 QString GetWindowText(const QWidget* window)
 {
-    // Where the widget shows the text as it is, the widget holds it (the player may edit an
-    // edit); a prefix static and the lists keep it beside the widget.
+    // The widget holds the text: as it shows it, or, where it shows none, as it keeps it.
     if (auto* edit = qobject_cast<const QTextEdit*>(window))
         return edit->toPlainText();
     if (auto* button = qobject_cast<const QAbstractButton*>(window))
         return button->text();
     if (auto* group = qobject_cast<const QGroupBox*>(window))
         return group->title();
-    const QVariant kept = window->property(kTextProperty);
     if (auto* label = qobject_cast<const QLabel*>(window)) {
-        const bool verbatim = !IsTextStatic(window) || HasStyle(GetWindowStyle(window), style::SS_NOPREFIX);
-        return verbatim || !kept.isValid() ? label->text() : kept.toString();
+        // A prefix static's '&' marks a mnemonic that no label draws: what it shows is spelled
+        // so that it shows the same when set again.
+        const bool prefix = IsTextStatic(window) && !HasStyle(GetWindowStyle(window), style::SS_NOPREFIX);
+        return prefix ? WithPrefixesDoubled(label->text()) : label->text();
     }
-    return kept.toString();
+    return window->windowTitle();
 }
 
 void SetWindowText(QWidget* window, const QString& text)
 {
-    window->setProperty(kTextProperty, text);
     ShowText(window, text);
 }
 

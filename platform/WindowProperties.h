@@ -1,5 +1,5 @@
-// What the dialog platform keeps with every window: its control id, its style bits and its
-// window text, and how the text shows on each kind of control.
+// What the dialog platform keeps with every window: its control id and its style bits; and its
+// window text, which the widget itself holds, and how it shows on each kind of control.
 #pragma once
 
 #include <QString>
@@ -29,9 +29,10 @@ void SetWindowStyle(QWidget* window, std::uint32_t style);
 std::uint32_t GetWindowExStyle(const QWidget* window);
 void SetWindowExStyle(QWidget* window, std::uint32_t exStyle);
 
-// The window text. A text static shows it with '&' taken as the mnemonic prefix ("&&" for one
-// '&') unless it has SS_NOPREFIX; push buttons and group boxes show it as their label; an edit
-// shows it as its content; a picture, a list box and a list view keep it without showing it.
+// The window text, which the widget holds. A text static shows it with '&' taken as the mnemonic
+// prefix ("&&" for one '&') unless it has SS_NOPREFIX, and gives back what it shows, with each
+// '&' doubled; push buttons and group boxes show it as their label; an edit shows it as its
+// content; a picture, a list box and a list view keep it without showing it.
 QString GetWindowText(const QWidget* window);
 void SetWindowText(QWidget* window, const QString& text);
 

@@ -142,86 +142,12 @@ void CHyperLink::SetUrl(const std::string& url)
     }
 }
 
-std::string CHyperLink::GetUrl() const
-{
-    return m_url;
-}
-
-void CHyperLink::SetColours(const QColor& link, const QColor& visited, std::optional<QColor> hover)
-{
-    m_linkColour = link;
-    m_visitedColour = visited;
-    m_hoverColour = hover ? *hover : QApplication::palette().color(QPalette::Highlight);
-    if (m_attached)
-        update();
-}
-
-QColor CHyperLink::GetLinkColour() const
-{
-    return m_linkColour;
-}
-
-QColor CHyperLink::GetVisitedColour() const
-{
-    return m_visitedColour;
-}
-
-QColor CHyperLink::GetHoverColour() const
-{
-    return m_hoverColour;
-}
-
-void CHyperLink::SetVisited(bool visited)
-{
-    m_visited = visited;
-    if (m_attached)
-        update();
-}
-
-bool CHyperLink::GetVisited() const
-{
-    return m_visited;
-}
-
 void CHyperLink::SetHoverCursor(std::optional<QCursor> cursor)
 {
     m_cursor = std::move(cursor);
     if (!m_cursor)
         LoadHandCursor();
     ShowCursor();
-}
-
-std::optional<QCursor> CHyperLink::GetHoverCursor() const
-{
-    return m_cursor;
-}
-
-void CHyperLink::SetUnderline(bool underline)
-{
-    m_underline = underline;
-    if (!m_attached)
-        return;
-    m_font = font();
-    m_font.setUnderline(m_underline);
-    setFont(m_font);
-    update();
-}
-
-bool CHyperLink::GetUnderline() const
-{
-    return m_underline;
-}
-
-void CHyperLink::SetFitToText(bool fitToText)
-{
-    m_fitToText = fitToText;
-    if (m_attached)
-        FitToText();
-}
-
-bool CHyperLink::GetFitToText() const
-{
-    return m_fitToText;
 }
 
 void CHyperLink::PreSubclassWindow()
@@ -234,7 +160,7 @@ void CHyperLink::PreSubclassWindow()
     if (text.isEmpty())
         platform::SetWindowText(this, QString::fromStdString(m_url));
     m_font = font();
-    m_font.setUnderline(m_underline);
+    m_font.setUnderline(true);
     setFont(m_font);
     // A static sees every move of the pointer over it, not only with a button held.
     setMouseTracking(true);
@@ -339,7 +265,7 @@ void CHyperLink::OnOpened(std::intptr_t result)
         ReportOpenError(static_cast<std::int32_t>(result));
         FollowPointer();
     } else {
-        SetVisited(true);
+        update();  // in the visited colour
     }
 }
 
@@ -415,7 +341,7 @@ void CHyperLink::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CHyperLink::FitToText()
 {
-    if (!m_attached || !m_fitToText)
+    if (!m_attached)
         return;
     const QString text = platform::GetWindowText(this);
     // Whole pixels, rounded up so that the text always fits the control: the extent of the

@@ -34,21 +34,8 @@ public:
 
     // Before attaching, the setters only store their value.
     void SetUrl(const std::string& url);
-    std::string GetUrl() const;
-    // A hover colour of nothing takes the system highlight colour of this moment.
-    void SetColours(const QColor& link, const QColor& visited, std::optional<QColor> hover = std::nullopt);
-    QColor GetLinkColour() const;
-    QColor GetVisitedColour() const;
-    QColor GetHoverColour() const;
-    void SetVisited(bool visited);
-    bool GetVisited() const;
     // Nothing stands for the platform's hand cursor.
     void SetHoverCursor(std::optional<QCursor> cursor);
-    std::optional<QCursor> GetHoverCursor() const;
-    void SetUnderline(bool underline);
-    bool GetUnderline() const;
-    void SetFitToText(bool fitToText);
-    bool GetFitToText() const;
 
     // The attach hook: run by the data exchange once the object has taken the label's place.
     void PreSubclassWindow();
@@ -100,8 +87,6 @@ private:
     QColor m_hoverColour{255, 92, 0};
     bool m_hover = false;
     bool m_visited = false;
-    bool m_underline = true;
-    bool m_fitToText = true;
     std::string m_url;
     QFont m_font;
     std::optional<QCursor> m_cursor;

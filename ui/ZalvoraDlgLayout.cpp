@@ -1,5 +1,5 @@
 // CZalvoraDlg::LayoutControls: the window's place and size, and every control of the template at
-// its fixed pixel rectangle around the board.
+// its fixed pixel rectangle around the board, the only place the controls are given.
 #include "ZalvoraDlg.h"
 
 #include <QGroupBox>

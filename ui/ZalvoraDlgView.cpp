@@ -42,12 +42,10 @@ void ShowDie(CStaticPicture* die, std::uint8_t face)
 
 void CZalvoraDlg::AddMessage(const std::string& line)
 {
-    m_messageList->addItem(FromUtf8(line));
-    // The newest line becomes the current one and is scrolled into view, through the view's own
-    // scrolling (the list box keeps no table of places for QListWidget::scrollToItem).
-    const int last = m_messageList->count() - 1;
-    m_messageList->setCurrentRow(last);
-    m_messageList->scrollTo(m_messageList->model()->index(last, 0));
+    auto* newest = new QListWidgetItem(FromUtf8(line), m_messageList);
+    // The newest line becomes the current one and is scrolled into view.
+    m_messageList->setCurrentItem(newest);
+    m_messageList->scrollToItem(newest);
 }
 
 void CZalvoraDlg::UpdateMoneyLabels(const MoneyLabels& labels)

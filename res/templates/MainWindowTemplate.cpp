@@ -1,5 +1,6 @@
-// Template 102: the main window. The positions here are provisional; the window lays itself out
-// in pixels when it starts. The controls stand in id order, which is also the tab order.
+// Template 102: the main window. The window places every control itself, in pixels around the
+// board, when it starts (CZalvoraDlg::LayoutControls): the template gives them no places. The
+// controls stand in id order, which is also the tab order.
 #include "Templates.h"
 
 #include "DialogIds.h"
@@ -7,6 +8,16 @@
 namespace templates {
 
 using namespace style;
+
+namespace {
+
+// A control of the template that its window places.
+DialogControl Unplaced(int id, ControlKind kind, const char* text, std::uint32_t controlStyle, int resource = 0)
+{
+    return {id, kind, text, 0, 0, 0, 0, controlStyle, 0, resource};
+}
+
+}  // namespace
 
 const DialogTemplate& MainWindow()
 {
@@ -18,24 +29,24 @@ const DialogTemplate& MainWindow()
         WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | DS_SETFONT,
         WS_EX_APPWINDOW,
         {
-            {idc::kMessageList, ControlKind::ListBox, "", 7, 128, 378, 42,
-             WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOSEL | LBS_NOINTEGRALHEIGHT},
-            {idc::kTurnGroup, ControlKind::GroupBox, "Ход", 280, 7, 105, 60, 0},
-            {idc::kDie1, ControlKind::Static, "", 290, 17, 21, 20, SS_BITMAP, 0, 157},
-            {idc::kDie2, ControlKind::Static, "", 345, 17, 21, 20, SS_BITMAP, 0, 160},
-            {idc::kThrowButton, ControlKind::PushButton, "Бросить", 315, 47, 40, 14, 0},
-            {idc::kPlayer1Group, ControlKind::GroupBox, "Игрок 1", 280, 70, 105, 26, 0},
-            {idc::kCash1Label, ControlKind::Static, "Static", 287, 79, 90, 8, SS_LEFT},
-            {idc::kHoldings1Label, ControlKind::Static, "Static", 287, 87, 90, 8, SS_LEFT},
-            {idc::kPlayer2Group, ControlKind::GroupBox, "Игрок 2 (компьютер)", 280, 98, 105, 26, 0},
-            {idc::kCash2Label, ControlKind::Static, "Static", 287, 107, 90, 8, SS_LEFT},
-            {idc::kHoldings2Label, ControlKind::Static, "Static", 287, 115, 90, 8, SS_LEFT},
-            {idc::kHoldingsList, ControlKind::ListView, "List1", 7, 7, 160, 80,
-             WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL},
-            {idc::kSellButton, ControlKind::PushButton, "Продать", 7, 108, 75, 14, WS_TABSTOP},
-            {idc::kMortgageButton, ControlKind::PushButton, "Заложить", 92, 108, 75, 14, WS_TABSTOP},
-            {idc::kAddShopButton, ControlKind::PushButton, "+ магазин", 7, 91, 75, 14, WS_TABSTOP},
-            {idc::kRemoveShopButton, ControlKind::PushButton, "- магазин", 92, 91, 75, 14, WS_TABSTOP},
+            Unplaced(idc::kMessageList, ControlKind::ListBox, "",
+                     WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOSEL | LBS_NOINTEGRALHEIGHT),
+            Unplaced(idc::kTurnGroup, ControlKind::GroupBox, "Ход", 0),
+            Unplaced(idc::kDie1, ControlKind::Static, "", SS_BITMAP, 157),
+            Unplaced(idc::kDie2, ControlKind::Static, "", SS_BITMAP, 160),
+            Unplaced(idc::kThrowButton, ControlKind::PushButton, "Бросить", 0),
+            Unplaced(idc::kPlayer1Group, ControlKind::GroupBox, "Игрок 1", 0),
+            Unplaced(idc::kCash1Label, ControlKind::Static, "Static", SS_LEFT),
+            Unplaced(idc::kHoldings1Label, ControlKind::Static, "Static", SS_LEFT),
+            Unplaced(idc::kPlayer2Group, ControlKind::GroupBox, "Игрок 2 (компьютер)", 0),
+            Unplaced(idc::kCash2Label, ControlKind::Static, "Static", SS_LEFT),
+            Unplaced(idc::kHoldings2Label, ControlKind::Static, "Static", SS_LEFT),
+            Unplaced(idc::kHoldingsList, ControlKind::ListView, "List1",
+                     WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL),
+            Unplaced(idc::kSellButton, ControlKind::PushButton, "Продать", WS_TABSTOP),
+            Unplaced(idc::kMortgageButton, ControlKind::PushButton, "Заложить", WS_TABSTOP),
+            Unplaced(idc::kAddShopButton, ControlKind::PushButton, "+ магазин", WS_TABSTOP),
+            Unplaced(idc::kRemoveShopButton, ControlKind::PushButton, "- магазин", WS_TABSTOP),
         },
     };
     return dialog;

@@ -104,11 +104,9 @@ TEST(AboutDlgTest, LinksShowTheirAddressesAndOpenTheirTargets)
         EXPECT_EQ(shown.GetDlgItem(idc::kMailLink), &mail);
         EXPECT_EQ(shown.GetDlgItem(idc::kHomePageLink), &home);
         EXPECT_EQ(mail.text().toStdString(), "mailto: " + email);
-        EXPECT_EQ(mail.GetUrl(), "mailto:" + email);
         EXPECT_EQ(home.text().toStdString(), about::kHomePage);
-        EXPECT_EQ(home.GetUrl(), about::kHomePage);
         for (CHyperLink* link : {&mail, &home}) {
-            SCOPED_TRACE(link->GetUrl());
+            SCOPED_TRACE(link->text().toStdString());
             EXPECT_TRUE(platform::GetWindowStyle(link) & style::SS_NOTIFY);
             EXPECT_TRUE(link->font().underline());
             EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
@@ -139,8 +137,8 @@ TEST(AboutDlgTest, ReopenedBoxShowsBothLinksUnvisited)
             QTest::mouseMove(&first.m_homePageLink, QPoint(2, 2));
             EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
             QTest::mouseClick(&first.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
-            EXPECT_TRUE(first.m_mailLink.GetVisited());
-            EXPECT_TRUE(first.m_homePageLink.GetVisited());
+            EXPECT_EQ(first.m_mailLink.OnCtlColor(), kVisitedLinkColour);
+            EXPECT_EQ(first.m_homePageLink.OnCtlColor(), kVisitedLinkColour);
             CloseBy(CloseWay::Button)(shown);
         });
         script.RunModal(first);
@@ -150,8 +148,6 @@ TEST(AboutDlgTest, ReopenedBoxShowsBothLinksUnvisited)
     CAboutDlg second;
     ModalScript script;
     script.Then([&](QWidget* shown) {
-        EXPECT_FALSE(second.m_mailLink.GetVisited());
-        EXPECT_FALSE(second.m_homePageLink.GetVisited());
         EXPECT_EQ(second.m_mailLink.OnCtlColor(), kLinkColour);
         EXPECT_EQ(second.m_homePageLink.OnCtlColor(), kLinkColour);
         CloseBy(CloseWay::Button)(shown);
@@ -198,7 +194,7 @@ TEST(AboutDlgDesktopTest, WithNoOpenerTheErrorBoxAndTheAboutBoxCloseWithTheMouse
     ASSERT_EQ(script.Seen().size(), 3u);
     EXPECT_EQ(script.Seen()[1].text,
               QStringLiteral("Unable to open hyperlink:\n\nThere is no application associated\nwith the given filename extension."));
-    EXPECT_FALSE(dialog.m_mailLink.GetVisited());
+    EXPECT_NE(dialog.m_mailLink.OnCtlColor(), kVisitedLinkColour);
 }
 
 }  // namespace

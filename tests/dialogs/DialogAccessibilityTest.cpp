@@ -89,9 +89,8 @@ TEST(AboutLinkAccessibilityTest, APressQueuesTheClickAndTheOpenMarksTheLinkVisit
         EXPECT_TRUE(shell.m_calls.empty()) << "the press opened the link before it returned";
         EXPECT_TRUE(QTest::qWaitFor([&] { return !shell.m_calls.empty(); }, 1000));
         EXPECT_EQ(shell.m_calls, std::vector<std::string>{std::string("open ") + about::kHomePage});
-        EXPECT_TRUE(about.m_homePageLink.GetVisited());
         EXPECT_TRUE(Accessible(&about.m_homePageLink)->state().traversed);
-        EXPECT_FALSE(about.m_mailLink.GetVisited());
+        EXPECT_FALSE(Accessible(&about.m_mailLink)->state().traversed);
     });
 }
 
@@ -118,7 +117,7 @@ TEST(AboutLinkAccessibilityTest, APressWhoseOpenFailsReturnsBeforeTheErrorBoxOpe
     EXPECT_EQ(seenAtReturn, 1u) << "the error box opened inside the press";
     ASSERT_EQ(script.Seen().size(), 3u);
     EXPECT_EQ(script.Seen()[1].text, QString::fromStdString(CHyperLink::OpenErrorMessage(platform::kSeErrNoAssoc)));
-    EXPECT_FALSE(about.m_mailLink.GetVisited());
+    EXPECT_FALSE(Accessible(&about.m_mailLink)->state().traversed);
 }
 
 // While the error box is open over the About box, the other link's press opens nothing, whether

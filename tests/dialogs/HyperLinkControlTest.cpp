@@ -25,7 +25,6 @@
 
 namespace {
 
-const QColor kVisited(85, 26, 139);
 const QColor kHover(255, 92, 0);
 
 // A shown window with a static label in it, attached the way the data exchange attaches one.
@@ -95,32 +94,39 @@ protected:
 
 TEST_F(HyperLinkTest, LabelTextIsTheTargetUntilSetUrlReplacesIt)
 {
+    FakeShell shell;
     Attach(QStringLiteral("mailto: someone@example.org"));
-    EXPECT_EQ(m_link.GetUrl(), "mailto: someone@example.org");
     EXPECT_EQ(ToolTipShown(), QStringLiteral("mailto: someone@example.org"));
+    QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
 
     m_link.SetUrl("mailto:someone@example.org");
-    EXPECT_EQ(m_link.GetUrl(), "mailto:someone@example.org");
     EXPECT_EQ(ToolTipShown(), QStringLiteral("mailto:someone@example.org"));
     EXPECT_EQ(m_link.text(), QStringLiteral("mailto: someone@example.org"));
+    QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(shell.m_calls,
+              (std::vector<std::string>{"open mailto: someone@example.org", "open mailto:someone@example.org"}));
 }
 
 TEST_F(HyperLinkTest, EmptyLabelShowsTheTargetSetBeforeAttaching)
 {
+    FakeShell shell;
     m_link.SetUrl("https://www.example.org/");
     Attach(QString());
     EXPECT_EQ(m_link.text(), QStringLiteral("https://www.example.org/"));
     EXPECT_EQ(platform::GetWindowText(&m_link), QStringLiteral("https://www.example.org/"));
-    EXPECT_EQ(m_link.GetUrl(), "https://www.example.org/");
+    QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(shell.m_calls, std::vector<std::string>{"open https://www.example.org/"});
 }
 
 TEST_F(HyperLinkTest, TargetSetBeforeAttachingOutlivesTheLabelText)
 {
+    FakeShell shell;
     m_link.SetUrl("https://www.example.org/");
     Attach(QStringLiteral("Home page"));
-    EXPECT_EQ(m_link.GetUrl(), "https://www.example.org/");
     EXPECT_EQ(m_link.text(), QStringLiteral("Home page"));
     EXPECT_EQ(ToolTipShown(), QStringLiteral("https://www.example.org/"));
+    QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(shell.m_calls, std::vector<std::string>{"open https://www.example.org/"});
 }
 
 TEST_F(HyperLinkTest, AttachingMakesTheLabelALink)
@@ -129,16 +135,12 @@ TEST_F(HyperLinkTest, AttachingMakesTheLabelALink)
     EXPECT_TRUE(platform::GetWindowStyle(&m_link) & style::SS_NOTIFY);
     EXPECT_FALSE(m_link.testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_TRUE(m_link.font().underline());
-    ASSERT_TRUE(m_link.GetHoverCursor());
-    EXPECT_EQ(m_link.GetHoverCursor()->shape(), Qt::PointingHandCursor);
     EXPECT_EQ(m_link.cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(ShowsColour(kLinkColour));
 }
 
 TEST_F(HyperLinkTest, SettersBeforeAttachingOnlyStore)
 {
-    m_link.SetUnderline(false);
-    m_link.SetFitToText(true);
     m_link.SetUrl("https://www.example.org/");
     m_link.SetHoverCursor(QCursor(Qt::CrossCursor));
     EXPECT_EQ(m_link.geometry(), kPlace);
@@ -146,18 +148,11 @@ TEST_F(HyperLinkTest, SettersBeforeAttachingOnlyStore)
     EXPECT_EQ(m_link.cursor().shape(), Qt::ArrowCursor);
 
     Attach(QStringLiteral("link"));
-    EXPECT_FALSE(m_link.font().underline());
-    EXPECT_EQ(m_link.cursor().shape(), Qt::CrossCursor);
-}
-
-TEST_F(HyperLinkTest, UnderlineFollowsTheSetterOnceAttached)
-{
-    Attach(QStringLiteral("link"));
-    m_link.SetUnderline(false);
-    EXPECT_FALSE(m_link.font().underline());
-    EXPECT_FALSE(m_link.GetUnderline());
-    m_link.SetUnderline(true);
     EXPECT_TRUE(m_link.font().underline());
+    EXPECT_EQ(m_link.cursor().shape(), Qt::CrossCursor);
+    // None stands for the hand again.
+    m_link.SetHoverCursor(std::nullopt);
+    EXPECT_EQ(m_link.cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(HyperLinkTest, LeftAlignedLabelKeepsItsCornerAndTakesTheTextsSize)
@@ -169,12 +164,11 @@ TEST_F(HyperLinkTest, LeftAlignedLabelKeepsItsCornerAndTakesTheTextsSize)
     EXPECT_GE(RightmostColumnOf(kLinkColour), m_link.width() - 3);
 }
 
-TEST_F(HyperLinkTest, FittingCanBeTurnedOffAndOn)
+TEST_F(HyperLinkTest, ANewTargetFitsTheLabelToItsTextAgain)
 {
-    m_link.SetFitToText(false);
     Attach(QStringLiteral("short"));
-    EXPECT_EQ(m_link.geometry(), kPlace);
-    m_link.SetFitToText(true);
+    m_link.setGeometry(kPlace);
+    m_link.SetUrl("https://www.example.org/");
     EXPECT_EQ(m_link.geometry(), QRect(kPlace.topLeft(), TextExtent(QStringLiteral("short"))));
 }
 
@@ -210,13 +204,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HyperLinkTest, ColourFollowsHoverOverEitherVisitedState)
 {
+    FakeShell shell;
     Attach(QStringLiteral("http://www.example.org/zalvora/"));
     const QPoint inside(3, 3);
     const QPoint outside(m_link.width() + 20, m_link.height() + 20);
+    // The pointer starts away from the link, wherever an earlier test left it.
+    QTest::mouseMove(&m_host, m_host.rect().bottomRight());
     for (const bool visited : {false, true}) {
         SCOPED_TRACE(visited ? "visited" : "not visited");
-        const QColor resting = visited ? kVisited : kLinkColour;
-        m_link.SetVisited(visited);
+        const QColor resting = visited ? kVisitedLinkColour : kLinkColour;
+        if (visited) {
+            // A successful open marks it visited; the pointer is then moved off.
+            QTest::mouseClick(&m_link, Qt::LeftButton, {}, inside);
+            QTest::mouseMove(&m_link, inside + QPoint(2, 0));
+            QTest::mouseMove(&m_link, outside + QPoint(2, 0));
+        }
         EXPECT_EQ(m_link.OnCtlColor(), resting);
 
         QTest::mouseMove(&m_link, inside);
@@ -269,35 +271,16 @@ TEST_F(HyperLinkTest, DraggingOffTheLinkWithTheButtonHeldEndsTheHover)
     EXPECT_EQ(shell.m_calls.size(), 1u);
 }
 
-TEST_F(HyperLinkTest, SetColoursTakesTheHighlightOfThatMoment)
-{
-    const QPalette original = QApplication::palette();
-    QPalette palette = original;
-    palette.setColor(QPalette::Highlight, QColor(1, 2, 3));
-    QApplication::setPalette(palette);
-    m_link.SetColours(QColor(10, 10, 10), QColor(20, 20, 20));
-    palette.setColor(QPalette::Highlight, QColor(4, 5, 6));
-    QApplication::setPalette(palette);
-    QApplication::setPalette(original);
-
-    EXPECT_EQ(m_link.GetLinkColour(), QColor(10, 10, 10));
-    EXPECT_EQ(m_link.GetVisitedColour(), QColor(20, 20, 20));
-    EXPECT_EQ(m_link.GetHoverColour(), QColor(1, 2, 3));
-    m_link.SetColours(QColor(10, 10, 10), QColor(20, 20, 20), QColor(7, 8, 9));
-    EXPECT_EQ(m_link.GetHoverColour(), QColor(7, 8, 9));
-}
-
 TEST_F(HyperLinkTest, SuccessfulClickMarksTheLinkVisited)
 {
     FakeShell shell;
     Attach(QStringLiteral("http://www.example.org/zalvora/"));
     QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(shell.m_calls, std::vector<std::string>{"open http://www.example.org/zalvora/"});
-    EXPECT_TRUE(m_link.GetVisited());
     QTest::mouseMove(&m_link, QPoint(m_link.width() + 20, 0));
     QTest::mouseMove(&m_link, QPoint(m_link.width() + 30, 0));
-    EXPECT_EQ(m_link.OnCtlColor(), kVisited);
-    EXPECT_TRUE(ShowsColour(kVisited));
+    EXPECT_EQ(m_link.OnCtlColor(), kVisitedLinkColour);
+    EXPECT_TRUE(ShowsColour(kVisitedLinkColour));
 }
 
 TEST_F(HyperLinkTest, DoubleClickOpensOnce)
@@ -319,9 +302,11 @@ class HyperLinkFailedClickTest : public HyperLinkTest, public ::testing::WithPar
 TEST_P(HyperLinkFailedClickTest, ExplainsTheErrorAndLeavesTheLinkUnvisited)
 {
     FakeShell shell;
-    shell.m_shellResult = GetParam().shellResult;
     Attach(QStringLiteral("http://www.example.org/zalvora/"));
-    m_link.SetVisited(true);
+    // Visited by a first open that succeeds.
+    QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_EQ(m_link.OnCtlColor(), kVisitedLinkColour);
+    shell.m_shellResult = GetParam().shellResult;
     QCoreApplication::setApplicationName(QStringLiteral("Zalvora"));
 
     int seen = 0;
@@ -338,7 +323,8 @@ TEST_P(HyperLinkFailedClickTest, ExplainsTheErrorAndLeavesTheLinkUnvisited)
     });
     script.Run([this] { QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3)); });
     EXPECT_EQ(seen, 1);
-    EXPECT_FALSE(m_link.GetVisited());
+    EXPECT_NE(m_link.OnCtlColor(), kVisitedLinkColour);
+    EXPECT_FALSE(ShowsColour(kVisitedLinkColour));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -85,6 +85,8 @@ TEST(ClassicStyleTest, ControlsHaveTheEdgesTheirStyleBitsGive)
         ASSERT_TRUE(dialog.Create());
         auto* control = qobject_cast<QFrame*>(dialog.GetDlgItem(c.controlId));
         ASSERT_NE(control, nullptr) << c.name;
+        if (control->size().isEmpty())
+            control->resize(240, 90);  // the main window places its controls itself
         // The contents start inside the edges, which take the control's own rectangle.
         EXPECT_EQ(control->frameWidth(), static_cast<int>(c.topLeft.size())) << c.name;
         const QImage picture = Picture(*control);
@@ -102,6 +104,7 @@ TEST(ClassicStyleTest, TheHeaderGoesOnPastTheLastColumnAsAnEmptySectionOpenAtThe
     ASSERT_TRUE(main.Create());
     auto* holdings = qobject_cast<QTreeWidget*>(main.GetDlgItem(1022));
     ASSERT_NE(holdings, nullptr);
+    holdings->setGeometry(118, 123, 240, 150);  // where the main window places it
     holdings->setHeaderLabels({QStringLiteral("Продукт")});
     holdings->header()->resizeSection(0, 60);
     const QImage header = Picture(*holdings->header());
@@ -126,6 +129,8 @@ TEST(ClassicStyleTest, TheDefaultButtonIsFramedWithItsBevelInsideAndAnyOtherBeve
         ASSERT_TRUE(dialog.Create());
         auto* button = qobject_cast<QPushButton*>(dialog.GetDlgItem(id));
         ASSERT_NE(button, nullptr);
+        if (button->size().isEmpty())
+            button->resize(110, 20);  // the main window places its controls itself
         button->setDefault(true);
         QImage picture = Picture(*button);
         EXPECT_EQ(Name(picture.pixelColor(0, 0)), Name(kDarkShadow)) << templateId << ": the frame";

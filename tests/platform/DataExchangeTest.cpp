@@ -1,6 +1,7 @@
 // The data exchange: strings to and from control texts, members bound to controls, a label
 // object taking a template control's place; and how a static shows its window text.
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
@@ -120,15 +121,16 @@ TEST(DataExchangeDeathTest, AWrongIdIsAFaultOfTheProgram)
 struct PrefixCase {
     const char* text;
     const char* shown;
+    const char* readBack;
 };
 
 TEST(WindowTextTest, AStaticTakesAmpersandAsThePrefixUnlessItHasNoPrefix)
 {
     const PrefixCase cases[] = {
-        {"&About Zalvora...", "About Zalvora..."},
-        {"a&&b", "a&b"},
-        {"ends with &", "ends with "},
-        {"no prefix at all", "no prefix at all"},
+        {"&About Zalvora...", "About Zalvora...", "About Zalvora..."},
+        {"a&&b", "a&b", "a&&b"},
+        {"ends with &", "ends with ", "ends with "},
+        {"no prefix at all", "no prefix at all", "no prefix at all"},
     };
     QLabel label;
     QLabel noPrefix;
@@ -139,9 +141,32 @@ TEST(WindowTextTest, AStaticTakesAmpersandAsThePrefixUnlessItHasNoPrefix)
         platform::SetWindowText(&label, text);
         platform::SetWindowText(&noPrefix, text);
         EXPECT_EQ(label.text(), QString::fromUtf8(c.shown)) << c.text;
-        EXPECT_EQ(platform::GetWindowText(&label), text) << "the window text itself is kept";
+        EXPECT_EQ(platform::GetWindowText(&label), QString::fromUtf8(c.readBack)) << c.text;
         EXPECT_EQ(noPrefix.text(), text) << c.text;
+        EXPECT_EQ(platform::GetWindowText(&noPrefix), text) << c.text;
+        // What is read back shows the same when it is set again.
+        platform::SetWindowText(&label, platform::GetWindowText(&label));
+        EXPECT_EQ(label.text(), QString::fromUtf8(c.shown)) << c.text;
     }
+}
+
+TEST(WindowTextTest, TheTextIsTheWidgetsOwnHoweverItWasSet)
+{
+    // Set through the widget's own setter, the window text follows.
+    QLabel label;
+    platform::SetWindowStyle(&label, style::SS_LEFT);
+    platform::SetWindowText(&label, QStringLiteral("Static"));
+    label.setText(QStringLiteral("Наличные: $2000"));
+    EXPECT_EQ(platform::GetWindowText(&label), QStringLiteral("Наличные: $2000"));
+    QPushButton button;
+    platform::SetWindowText(&button, QStringLiteral("Заложить"));
+    button.setText(QStringLiteral("Выкупить"));
+    EXPECT_EQ(platform::GetWindowText(&button), QStringLiteral("Выкупить"));
+    // A list shows none and keeps it.
+    QListWidget list;
+    platform::SetWindowText(&list, QStringLiteral("List1"));
+    EXPECT_EQ(platform::GetWindowText(&list), QStringLiteral("List1"));
+    EXPECT_EQ(list.count(), 0);
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ TEST(DefaultButtonTest, AClickThatFocusesAButtonMovesItToo)
 {
     CDialog main(102);
     ASSERT_TRUE(main.Create());
+    // The main window places its controls itself: two of them where it puts them.
+    main.GetDlgItem(1025)->setGeometry(118, 278, 110, 20);
+    main.GetDlgItem(1022)->setGeometry(118, 123, 240, 150);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     QTest::mouseClick(main.GetDlgItem(1025), Qt::LeftButton);

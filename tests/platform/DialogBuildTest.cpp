@@ -29,7 +29,7 @@ const char* ExpectedClass(const DialogControl& control)
     switch (control.kind) {
     case ControlKind::PushButton: return "QPushButton";
     case ControlKind::GroupBox: return "QGroupBox";
-    case ControlKind::ListBox: return "CListBox";
+    case ControlKind::ListBox: return "QListWidget";
     case ControlKind::ListView: return "CListCtrl";
     case ControlKind::Edit: return "QTextEdit";
     case ControlKind::Static: {

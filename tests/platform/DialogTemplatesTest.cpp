@@ -1,5 +1,6 @@
 // The dialog templates as data: the numbers that exist, and the rules the main window and the
 // card dialogs' templates follow.
+#include <QRect>
 #include <gtest/gtest.h>
 
 #include "res/DialogTemplate.h"
@@ -30,9 +31,8 @@ TEST(DialogTemplatesTest, TheMainWindowsControlsStandInIdOrderAndOnlyTheListAndT
         EXPECT_EQ(control.id, 1011 + static_cast<int>(i));
         const bool tabStop = control.id == 1022 || (control.id >= 1023 && control.id <= 1026);
         EXPECT_EQ((control.style & WS_TABSTOP) != 0, tabStop) << control.id;
-        // Provisional places, but inside the template.
-        EXPECT_LE(control.x + control.cx, main.cx) << control.id;
-        EXPECT_LE(control.y + control.cy, main.cy) << control.id;
+        // The window places them itself.
+        EXPECT_EQ(QRect(control.x, control.y, control.cx, control.cy), QRect()) << control.id;
     }
     EXPECT_EQ(main.style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), WS_THICKFRAME | WS_MINIMIZEBOX);
     EXPECT_NE(main.exStyle & WS_EX_APPWINDOW, 0u);

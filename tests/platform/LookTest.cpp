@@ -2,6 +2,7 @@
 // green ground of dialogs and boxes.
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -30,11 +31,23 @@ TEST(LookTest, TheDialogFontIsMsSansSerifAtEightPoints)
 {
     if (!QFile::exists(QString::fromUtf8(platform::kDialogFontFile)))
         GTEST_SKIP() << "the dialog font is not installed";
-    EXPECT_EQ(QApplication::font().family(), QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(QApplication::font().pointSize(), 8);
+    // Any window, once polished, and every control in it.
+    QWidget window;
+    QLabel* label = new QLabel(&window);
+    window.ensurePolished();
+    EXPECT_EQ(window.font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(window.font().pointSize(), 8);
+    EXPECT_EQ(label->font().family(), QStringLiteral("MS Sans Serif"));
     CDialog about(100);
     ASSERT_TRUE(about.Create());
     EXPECT_EQ(about.font().family(), QStringLiteral("MS Sans Serif"));
+}
+
+TEST(LookTest, TheApplicationsOwnFontForWindowDecorationsIsTheScalableFace)
+{
+    // Qt's window decorations draw titles in it at the output's scale, which strikes cannot.
+    EXPECT_EQ(QApplication::font().family(), QString::fromUtf8(platform::kScalableFontFamily));
+    EXPECT_EQ(QApplication::font().pointSize(), 8);
 }
 
 TEST(LookTest, TheBitmapFaceIsDrawnOnlyWhereALogicalPixelIsOneDevicePixel)
@@ -72,19 +85,16 @@ TEST(LookTest, AtScaleOneEveryWindowKeepsTheFontItWasMadeWith)
     EXPECT_EQ(info.font().family(), QString::fromUtf8(platform::kDialogFontFamily));
     for (const QWidget* control : info.findChildren<QWidget*>())
         EXPECT_EQ(control->font().family(), QString::fromUtf8(platform::kDialogFontFamily)) << control->objectName().toStdString();
-    // A message box has no font of its own and is given none.
+    // A message box, made without a font of its own, draws in the dialog font.
     QWidget owner;
-    bool ownFont = true;
     QString family;
     ModalScript script;
     script.Then([&](QWidget* box) {
-        ownFont = box->testAttribute(Qt::WA_SetFont);
-        family = box->font().family();
+        family = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font().family();
         ModalScript::Press(QMessageBox::Ok)(box);
     });
     script.Run([&] { platform::MessageBox(&owner, QStringLiteral("Вы проиграли!"), QStringLiteral("Банкротство"), 0); });
-    EXPECT_FALSE(ownFont);
-    EXPECT_EQ(family, QApplication::font().family());
+    EXPECT_EQ(family, QString::fromUtf8(platform::kDialogFontFamily));
 }
 
 TEST(LookTest, DialogsStandOnThePaleGroundWithBlackText)

@@ -159,6 +159,9 @@ TEST(SystemMenuTest, ARightClickOnTheDialogsGroundOpensItButNotOnAControl)
     CDialog main(102);
     ASSERT_TRUE(main.Create());
     main.resize(800, 600);
+    // The main window places its controls itself: two of them where it puts them.
+    main.GetDlgItem(1023)->setGeometry(118, 303, 110, 20);
+    main.GetDlgItem(1012)->setGeometry(483, 3, 160, 130);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     auto rightClick = [](QWidget* target, QPoint at) {

@@ -132,11 +132,18 @@ TEST_F(HiDpiTest, TheAboutBoxsLinksKeepTheirTextOnOneLine)
     script.RunModal(dialog);
 }
 
-TEST_F(HiDpiTest, ALabelGivenTheDialogFontOnceShownDrawsTwiceTheSizeToo)
+TEST_F(HiDpiTest, AControlWithTheDialogFontOfItsOwnDrawsTwiceTheSizeToo)
 {
-    QLabel* cash = Label(idc::kCash1Label);
-    cash->setFont(QFont(QString::fromUtf8(platform::kDialogFontFamily), platform::kDialogFontPointSize));
-    ExpectTextTwiceTheSize(cash);
+    // The window's face reaches the controls that inherit it and, when it is shown, those that
+    // were given a font of their own.
+    QWidget window;
+    window.resize(200, 60);
+    auto* label = new QLabel(QStringLiteral("Наличные: $2000"), &window);
+    label->setGeometry(10, 10, 140, 15);
+    label->setFont(QFont(QString::fromUtf8(platform::kDialogFontFamily), platform::kDialogFontPointSize));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ExpectTextTwiceTheSize(label);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The message log after a player's action: however long the log and however wide its lines, the
 // newest line is the current one, shown whole at the bottom, and the one assistive technology
-// calls focused.
+// calls focused; once clicked, the log's keys move through it.
 #include <QAccessible>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "MainWindowFixture.h"
@@ -86,6 +87,44 @@ TEST_P(LogTest, ALineWiderThanTheLogIsCurrentAndShownAtTheBottom)
     EXPECT_TRUE(Log()->horizontalScrollBar()->isVisible()) << "the line is wider than the log";
     EXPECT_EQ(Log()->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(Log()->verticalScrollBar()->value(), Log()->verticalScrollBar()->maximum());
+}
+
+TEST_P(LogTest, KeysMoveThroughTheLogOnceAClickHasGivenItTheFocus)
+{
+    ThrowOntoTheTax();
+    const int newest = Log()->count() - 1;
+    m_dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    QTest::mouseClick(Log()->viewport(), Qt::LeftButton, {}, Log()->visualRect(Log()->model()->index(newest, 0)).center());
+    ASSERT_TRUE(Log()->hasFocus()) << "a click gives the log the focus, though it is no tab stop";
+    EXPECT_EQ(Log()->currentRow(), newest);
+
+    QTest::keyClick(Log(), Qt::Key_Home);
+    EXPECT_EQ(Log()->currentRow(), 0);
+    ExpectShownWhole(0);
+    EXPECT_EQ(Log()->verticalScrollBar()->value(), 0);
+    QTest::keyClick(Log(), Qt::Key_Down);
+    EXPECT_EQ(Log()->currentRow(), 1);
+    ExpectShownWhole(1);
+
+    QTest::keyClick(Log(), Qt::Key_End);
+    EXPECT_EQ(Log()->currentRow(), newest);
+    ExpectShownWhole(newest);
+    EXPECT_EQ(Log()->verticalScrollBar()->value(), Log()->verticalScrollBar()->maximum());
+
+    // A page up goes back by the rows that fit in the log, less one, or to the first line.
+    const int fit = Log()->viewport()->height() / Log()->visualRect(Log()->model()->index(0, 0)).height();
+    QTest::keyClick(Log(), Qt::Key_PageUp);
+    const int paged = Log()->currentRow();
+    EXPECT_LE(paged, std::max(0, newest - (fit - 1)));
+    EXPECT_GE(paged, std::max(0, newest - fit));
+    ExpectShownWhole(paged);
+    QTest::keyClick(Log(), Qt::Key_Up);
+    EXPECT_EQ(Log()->currentRow(), std::max(0, paged - 1));
+    ExpectShownWhole(Log()->currentRow());
+    // Nothing a key does adds to the log or selects a line of it.
+    EXPECT_EQ(Log()->count(), newest + 1);
+    EXPECT_TRUE(Log()->selectedItems().isEmpty());
 }
 
 const History kHistories[] = {
