@@ -7,7 +7,7 @@
 #include "game/Squares.h"
 #include "res/Resources.h"
 
-CFieldItem::CFieldItem(CPictureSurface* board, const FieldItem& record, std::uint8_t index)
+CFieldItem::CFieldItem(CPictureSurface* board, const SquareRecord& record, std::uint8_t index)
     : CWindowlessPicture(board)
     , m_record(record)
     , m_id(kSquareIdBase + index)
@@ -23,7 +23,7 @@ void CFieldItem::ConnectMessages()
     connect(this, &CWindowlessPicture::clicked, this, &CFieldItem::OnSquareClicked);
 }
 
-const FieldItem& CFieldItem::Record() const
+const SquareRecord& CFieldItem::Record() const
 {
     return m_record;
 }

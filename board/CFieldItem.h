@@ -3,21 +3,21 @@
 
 #include <cstdint>
 
-#include "game/FieldItem.h"
+#include "game/SquareRecord.h"
 #include "platform/WindowlessPicture.h"
 
 class CPictureSurface;
 
 // A notify picture static with the id 66600 + index, windowless on the board's picture surface.
 // The dialog creates one per square, places it and gives it its picture; the game data stays in
-// the square's FieldItem record.
+// the square's SquareRecord record.
 class CFieldItem : public CWindowlessPicture {
     Q_OBJECT
 
 public:
-    CFieldItem(CPictureSurface* board, const FieldItem& record, std::uint8_t index);
+    CFieldItem(CPictureSurface* board, const SquareRecord& record, std::uint8_t index);
 
-    const FieldItem& Record() const;
+    const SquareRecord& Record() const;
     std::uint32_t Id() const;
     static std::uint8_t IndexFromId(std::uint32_t id);
 
@@ -35,6 +35,6 @@ signals:
 private:
     void ConnectMessages();
 
-    const FieldItem& m_record;
+    const SquareRecord& m_record;
     std::uint32_t m_id;
 };

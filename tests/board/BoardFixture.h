@@ -5,7 +5,7 @@
 
 #include "TestPictures.h"
 #include "board/CFieldItem.h"
-#include "game/FieldItem.h"
+#include "game/SquareRecord.h"
 #include "platform/PictureSurface.h"
 
 namespace testpictures {
@@ -16,14 +16,14 @@ public:
     Board();
 
     CFieldItem& Square(int index) { return *m_squares[static_cast<std::size_t>(index)]; }
-    FieldItem& Record(int index) { return m_records[static_cast<std::size_t>(index)]; }
+    SquareRecord& Record(int index) { return m_records[static_cast<std::size_t>(index)]; }
     CPictureSurface& Surface() { return *m_surface; }
 
     // A left click at a point of the window, routed by Qt to whatever lies there.
     void ClickAt(QPoint windowPoint);
 
 private:
-    std::array<FieldItem, 40> m_records{};
+    std::array<SquareRecord, 40> m_records{};
     GroundWindow m_window;
     CPictureSurface* m_surface;
     std::array<CFieldItem*, 40> m_squares{};
