@@ -1,0 +1,213 @@
+// The board: drawing its pictures, the clicks on its squares, and the keys of its focus frame.
+#include "BoardWidget.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+
+#include "AccessibleNames.h"
+#include "BoardAccessible.h"
+#include "BoardGeometry.h"
+#include "CFieldItem.h"
+#include "platform/PicturePainting.h"
+
+namespace {
+
+void Paint(QPainter& painter, const BoardPicture& picture, const QRect& dirty)
+{
+    if (!picture.IsVisible() || !picture.Rect().intersects(dirty))
+        return;
+    if (!picture.Drawable().isNull())
+        platform::DrawPicture(painter, picture.BitmapRect(), picture.Drawable());
+    for (const BoardPicture* chip : picture.Children())
+        Paint(painter, *chip, dirty);
+}
+
+// The ring's squares and the markers' places on the squares' inner edges.
+QRegion BoardShape()
+{
+    QRegion shape;
+    for (std::uint8_t i = 0; i < kSquareCount; ++i)
+        shape += QRegion(SquareRect(i)) + QRegion(ShopMarkerRect(i));
+    return shape.translated(-BoardRect().topLeft());
+}
+
+// The frame on the focused square, one pixel in from its edge, in the border the picture leaves.
+QRect FocusFrameRect(std::uint8_t index)
+{
+    return SquareRect(index).adjusted(1, 1, -1, -1);
+}
+
+}  // namespace
+
+BoardWidget::BoardWidget(QWidget* window)
+    : QWidget(window)
+{
+    InstallBoardAccessibility();
+    setGeometry(BoardRect());
+    setMask(BoardShape());
+    // No tab stop and no click focus: the window gives the board the focus from the keyboard.
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(BoardAccessibleName());
+}
+
+BoardWidget::~BoardWidget()
+{
+    // The pictures go while the board still knows them.
+    while (!m_pictures.empty())
+        delete m_pictures.back();
+}
+
+const std::vector<BoardPicture*>& BoardWidget::Pictures() const
+{
+    return m_pictures;
+}
+
+CFieldItem* BoardWidget::Square(std::uint8_t index) const
+{
+    return index < m_squares.size() ? m_squares[index] : nullptr;
+}
+
+CFieldItem* BoardWidget::SquareAt(QPoint windowPoint) const
+{
+    const int index = SquareIndexAt(windowPoint);
+    return index < 0 ? nullptr : Square(static_cast<std::uint8_t>(index));
+}
+
+std::uint8_t BoardWidget::FocusSquare() const
+{
+    return m_focusSquare;
+}
+
+void BoardWidget::Add(BoardPicture* picture)
+{
+    m_pictures.push_back(picture);
+}
+
+void BoardWidget::Remove(BoardPicture* picture)
+{
+    std::erase(m_pictures, picture);
+}
+
+void BoardWidget::AddSquare(CFieldItem* square)
+{
+    m_squares[square->Index()] = square;
+}
+
+void BoardWidget::RemoveSquare(CFieldItem* square)
+{
+    if (m_squares[square->Index()] == square)
+        m_squares[square->Index()] = nullptr;
+}
+
+void BoardWidget::UpdateWindowRect(const QRect& rect)
+{
+    if (!rect.isEmpty())
+        update(rect.translated(-pos()));
+}
+
+void BoardWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    // Nearest neighbour: at a device pixel ratio above 1 each bitmap pixel becomes a block of
+    // its own colour, as the pixel art is drawn.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.translate(-pos());
+    const QRect dirty = event->rect().translated(pos());
+    for (const BoardPicture* picture : m_pictures)
+        Paint(painter, *picture, dirty);
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = FocusFrameRect(m_focusSquare);
+        frame.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* event)
+{
+    // The dialog platform reports a static's click when the button goes down.
+    if (event->button() == Qt::LeftButton) {
+        if (CFieldItem* square = SquareAt(event->position().toPoint() + pos())) {
+            event->accept();
+            square->OnSquareClicked();
+            return;
+        }
+    }
+    event->ignore();
+}
+
+void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a double-click notification on the dialog platform,
+    // not a second click; nobody here listens for it.
+    if (event->button() == Qt::LeftButton && SquareAt(event->position().toPoint() + pos()) != nullptr) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QPoint direction;
+    switch (event->key()) {
+    case Qt::Key_Left: direction = QPoint(-1, 0); break;
+    case Qt::Key_Right: direction = QPoint(1, 0); break;
+    case Qt::Key_Up: direction = QPoint(0, -1); break;
+    case Qt::Key_Down: direction = QPoint(0, 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // Accepted whatever the square does, so that Enter does not close the window.
+        event->accept();
+        if (CFieldItem* square = Square(m_focusSquare))
+            square->OnSquareClicked();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    MoveFocusSquare(SquareInDirection(m_focusSquare, direction));
+}
+
+void BoardWidget::MoveFocusSquare(std::uint8_t index)
+{
+    if (index == m_focusSquare)
+        return;
+    UpdateWindowRect(SquareRect(m_focusSquare));
+    m_focusSquare = index;
+    UpdateWindowRect(SquareRect(m_focusSquare));
+    ReportFocusSquare();
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    UpdateWindowRect(SquareRect(m_focusSquare));
+    // After the window's own report that the board took the focus, which comes once the focus
+    // has moved.
+    QMetaObject::invokeMethod(this, &BoardWidget::ReportFocusSquare, Qt::QueuedConnection);
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    UpdateWindowRect(SquareRect(m_focusSquare));
+}
+
+void BoardWidget::ReportFocusSquare()
+{
+    if (hasFocus()) {
+        if (CFieldItem* square = Square(m_focusSquare))
+            SendAccessibleEvent(square, QAccessible::Focus);
+    }
+}
