@@ -136,23 +136,20 @@ TEST(BoardGeometryLookUp, APointFindsTheSquareOfTheTable)
 
 TEST(BoardKeys, TheArrowsGoRoundTheRingTheWayTheyPoint)
 {
+    const QPoint left(-1, 0), right(1, 0), up(0, -1), down(0, 1);
     struct Case {
         int from;
-        Qt::Key key;
+        QPoint direction;
         int to;
     };
     const Case cases[] = {
-        {0, Qt::Key_Right, 1},  {0, Qt::Key_Down, 39}, {0, Qt::Key_Left, 0},   {0, Qt::Key_Up, 0},
-        {5, Qt::Key_Right, 6},  {5, Qt::Key_Left, 4},  {5, Qt::Key_Down, 5},   {9, Qt::Key_Right, 10},
-        {10, Qt::Key_Down, 11}, {10, Qt::Key_Left, 9}, {15, Qt::Key_Down, 16}, {15, Qt::Key_Up, 14},
-        {20, Qt::Key_Left, 21}, {20, Qt::Key_Up, 19},  {25, Qt::Key_Left, 26}, {25, Qt::Key_Right, 24},
-        {30, Qt::Key_Up, 31},   {30, Qt::Key_Right, 29}, {35, Qt::Key_Up, 36}, {39, Qt::Key_Up, 0},
+        {0, right, 1},  {0, down, 39}, {0, left, 0},   {0, up, 0},    {5, right, 6},   {5, left, 4},   {5, down, 5},
+        {9, right, 10}, {10, down, 11}, {10, left, 9}, {15, down, 16}, {15, up, 14},   {20, left, 21}, {20, up, 19},
+        {25, left, 26}, {25, right, 24}, {30, up, 31},  {30, right, 29}, {35, up, 36}, {39, up, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from << " " << QTest::toString(c.key));
-        EXPECT_EQ(SquareInDirection(static_cast<std::uint8_t>(c.from), QPoint(c.key == Qt::Key_Right ? 1 : c.key == Qt::Key_Left ? -1 : 0,
-                                                                                c.key == Qt::Key_Down ? 1 : c.key == Qt::Key_Up ? -1 : 0)),
-                  c.to);
+        SCOPED_TRACE(testing::Message() << c.from << " towards (" << c.direction.x() << ", " << c.direction.y() << ")");
+        EXPECT_EQ(SquareInDirection(static_cast<std::uint8_t>(c.from), c.direction), c.to);
     }
 
     // On the board itself: once round the ring clockwise and back.
