@@ -15,23 +15,28 @@
 
 namespace {
 
-void Paint(QPainter& painter, const BoardPicture& picture, const QRect& dirty)
+// Draws a picture of the board and its chips, and the ground around the picture's bitmap (all
+// of its rectangle when it is hidden, or when its bitmap lets the ground show through).
+void Paint(QPainter& painter, const BoardPicture& picture, const QRect& dirty, const QColor& ground)
 {
-    if (!picture.IsVisible() || !picture.Rect().intersects(dirty))
+    const QRect rect = picture.Rect();
+    if (!rect.intersects(dirty))
         return;
-    if (!picture.Drawable().isNull())
-        platform::DrawPicture(painter, picture.BitmapRect(), picture.Drawable());
-    for (const BoardPicture* chip : picture.Children())
-        Paint(painter, *chip, dirty);
-}
-
-// The ring's squares and the markers' places on the squares' inner edges.
-QRegion BoardShape()
-{
-    QRegion shape;
-    for (std::uint8_t i = 0; i < kSquareCount; ++i)
-        shape += QRegion(SquareRect(i)) + QRegion(ShopMarkerRect(i));
-    return shape.translated(-BoardRect().topLeft());
+    const QImage& bitmap = picture.Drawable();
+    const bool drawn = picture.IsVisible() && !bitmap.isNull();
+    if (!drawn || bitmap.hasAlphaChannel()) {
+        painter.fillRect(rect & dirty, ground);
+    } else {
+        for (const QRect& margin : QRegion(rect & dirty) - QRegion(picture.BitmapRect()))
+            painter.fillRect(margin, ground);
+    }
+    if (!drawn)
+        return;
+    platform::DrawPicture(painter, picture.BitmapRect(), bitmap);
+    for (const BoardPicture* chip : picture.Children()) {
+        if (chip->IsVisible() && !chip->Drawable().isNull() && chip->Rect().intersects(dirty))
+            platform::DrawPicture(painter, chip->BitmapRect(), chip->Drawable());
+    }
 }
 
 // The frame on the focused square, one pixel in from its edge, in the border the picture leaves.
@@ -47,7 +52,8 @@ BoardWidget::BoardWidget(QWidget* window)
 {
     InstallBoardAccessibility();
     setGeometry(BoardRect());
-    setMask(BoardShape());
+    // The board draws all of its shape, ground included, so the window need not draw beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // No tab stop and no click focus: the window gives the board the focus from the keyboard.
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(BoardAccessibleName());
@@ -84,11 +90,17 @@ std::uint8_t BoardWidget::FocusSquare() const
 void BoardWidget::Add(BoardPicture* picture)
 {
     m_pictures.push_back(picture);
+    m_shape += picture->Rect().translated(-pos());
+    setMask(m_shape);
 }
 
 void BoardWidget::Remove(BoardPicture* picture)
 {
     std::erase(m_pictures, picture);
+    m_shape = QRegion();
+    for (const BoardPicture* kept : m_pictures)
+        m_shape += kept->Rect().translated(-pos());
+    setMask(m_shape);
 }
 
 void BoardWidget::AddSquare(CFieldItem* square)
@@ -116,8 +128,9 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.translate(-pos());
     const QRect dirty = event->rect().translated(pos());
+    const QColor ground = palette().color(QPalette::Window);
     for (const BoardPicture* picture : m_pictures)
-        Paint(painter, *picture, dirty);
+        Paint(painter, *picture, dirty, ground);
     if (hasFocus()) {
         QStyleOptionFocusRect frame;
         frame.initFrom(this);
