@@ -15,28 +15,30 @@
 
 namespace {
 
-// Draws a picture of the board and its chips, and the ground around the picture's bitmap (all
-// of its rectangle when it is hidden, or when its bitmap lets the ground show through).
-void Paint(QPainter& painter, const BoardPicture& picture, const QRect& dirty, const QColor& ground)
+// The ground of a picture of the board: around its bitmap, or all of its rectangle when it is
+// hidden or its bitmap lets the ground show through.
+void PaintGround(QPainter& painter, const BoardPicture& picture, const QRect& dirty, const QColor& ground)
 {
-    const QRect rect = picture.Rect();
-    if (!rect.intersects(dirty))
+    const QRect rect = picture.Rect() & dirty;
+    if (rect.isEmpty())
         return;
     const QImage& bitmap = picture.Drawable();
-    const bool drawn = picture.IsVisible() && !bitmap.isNull();
-    if (!drawn || bitmap.hasAlphaChannel()) {
-        painter.fillRect(rect & dirty, ground);
-    } else {
-        for (const QRect& margin : QRegion(rect & dirty) - QRegion(picture.BitmapRect()))
-            painter.fillRect(margin, ground);
-    }
-    if (!drawn)
+    if (!picture.IsVisible() || bitmap.isNull() || bitmap.hasAlphaChannel()) {
+        painter.fillRect(rect, ground);
         return;
-    platform::DrawPicture(painter, picture.BitmapRect(), bitmap);
-    for (const BoardPicture* chip : picture.Children()) {
-        if (chip->IsVisible() && !chip->Drawable().isNull() && chip->Rect().intersects(dirty))
-            platform::DrawPicture(painter, chip->BitmapRect(), chip->Drawable());
     }
+    for (const QRect& margin : QRegion(rect) - QRegion(picture.BitmapRect()))
+        painter.fillRect(margin, ground);
+}
+
+// A shown picture's bitmap, and its chips over it.
+void PaintBitmap(QPainter& painter, const BoardPicture& picture, const QRect& dirty)
+{
+    if (!picture.IsVisible() || picture.Drawable().isNull() || !picture.Rect().intersects(dirty))
+        return;
+    platform::DrawPicture(painter, picture.BitmapRect(), picture.Drawable());
+    for (const BoardPicture* chip : picture.Children())
+        PaintBitmap(painter, *chip, dirty);
 }
 
 // The frame on the focused square, one pixel in from its edge, in the border the picture leaves.
@@ -128,9 +130,13 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.translate(-pos());
     const QRect dirty = event->rect().translated(pos());
+    // All the ground first: a hidden marker's place, which touches its neighbour's, draws
+    // nothing over the neighbour's bitmap.
     const QColor ground = palette().color(QPalette::Window);
     for (const BoardPicture* picture : m_pictures)
-        Paint(painter, *picture, dirty, ground);
+        PaintGround(painter, *picture, dirty, ground);
+    for (const BoardPicture* picture : m_pictures)
+        PaintBitmap(painter, *picture, dirty);
     if (hasFocus()) {
         QStyleOptionFocusRect frame;
         frame.initFrom(this);

@@ -38,7 +38,8 @@ DressedBoard::DressedBoard()
             chip->SetVisible(i % 10 != 5 || player == 1);
         }
     }
-    for (int i : {6, 16, 26, 36}) {
+    // The markers of 1 and 39 touch at a corner: one shown, one hidden.
+    for (int i : {1, 6, 16, 26, 36, 39}) {
         auto* marker = new BoardPicture(&board.Widget(), ShopMarkerRect(static_cast<std::uint8_t>(i)));
         marker->SetBitmap(Gradient(11, 11).mirrored(false, true));
         marker->SetVisible(i < 30);

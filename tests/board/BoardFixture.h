@@ -31,7 +31,7 @@ private:
 };
 
 // A board whose squares show pictures, with both chips on a few squares (one of them hidden on
-// some) and markers on four squares, two of them shown.
+// some) and markers on six squares, four of them shown.
 struct DressedBoard {
     DressedBoard();
     // The same pictures as picture controls, each chip a child window of its square, in a window

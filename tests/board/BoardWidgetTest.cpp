@@ -224,8 +224,8 @@ TEST(BoardAccessibility, ReadsAsAPaneOfSquaresWithTheirChipsThenMarkers)
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(pane->role(), QAccessible::Pane);
     EXPECT_EQ(pane->text(QAccessible::Name), QStringLiteral("Игровое поле"));
-    ASSERT_EQ(pane->childCount(), 44);
-    for (int i = 0; i < 44; ++i) {
+    ASSERT_EQ(pane->childCount(), 46);
+    for (int i = 0; i < 46; ++i) {
         QAccessibleInterface* child = pane->child(i);
         ASSERT_NE(child, nullptr);
         EXPECT_EQ(child->object(), widget.Pictures()[static_cast<std::size_t>(i)]);
@@ -252,7 +252,7 @@ TEST(BoardAccessibility, ReadsAsAPaneOfSquaresWithTheirChipsThenMarkers)
     EXPECT_EQ(square->childAt(shownChip->rect().center().x(), shownChip->rect().center().y()), shownChip);
 
     QAccessibleInterface* shownMarker = pane->child(40);
-    QAccessibleInterface* hiddenMarker = pane->child(43);
+    QAccessibleInterface* hiddenMarker = pane->child(45);
     EXPECT_EQ(shownMarker->role(), QAccessible::StaticText);
     EXPECT_TRUE(shownMarker->actionInterface() == nullptr || shownMarker->actionInterface()->actionNames().isEmpty());
     EXPECT_FALSE(shownMarker->state().invisible);
