@@ -66,9 +66,10 @@ contact-sheet: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-# The .deb installed without recommended packages into a freshly bootstrapped Debian 12 root,
-# the game started there on Xvfb and a link of its About box opened. As root; slow: it downloads
-# a whole root. Its own tools (debootstrap, xdotool) are installed here, not for every build.
+# The .deb installed without recommended packages into a freshly bootstrapped root of this
+# machine's own release, the game started there on Xvfb and a link of its About box opened, then
+# removed and purged. As root; slow: it downloads a whole root. Its own tools (debootstrap,
+# xdotool) are installed here, not for every build.
 package-check: package
 	@tools/install-deps.sh tools/package-check-packages.txt
 	tools/check-package-root.sh "$$(ls -t $(BUILD)/zalvora_*.deb | head -n 1)" $(BUILD)/package-root

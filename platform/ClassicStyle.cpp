@@ -2,11 +2,16 @@
 #include "ClassicStyle.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOption>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "WindowProperties.h"
 #include "res/DialogTemplate.h"
+#include "res/PictureTable.h"
+#include "res/Resources.h"
 
 namespace platform {
 
@@ -64,6 +69,43 @@ ControlEdges EdgesOf(const QWidget* widget)
             HasStyle(exStyle, style::WS_EX_CLIENTEDGE) || HasStyle(GetWindowStyle(widget), style::WS_BORDER)};
 }
 
+// The platform's icon group that stands for one of Qt's message box icons; 0 for any other picture.
+int MessageBoxIconOf(QStyle::StandardPixmap picture)
+{
+    switch (picture) {
+    case QStyle::SP_MessageBoxQuestion: return art::kQuestionIcon;
+    case QStyle::SP_MessageBoxWarning: return art::kExclamationIcon;
+    case QStyle::SP_MessageBoxInformation: return art::kInformationIcon;
+    case QStyle::SP_MessageBoxCritical: return art::kStopIcon;
+    default: return 0;
+    }
+}
+
+// The scroll arrow's group for one of Qt's arrow primitives; 0 for any other primitive.
+int ArrowOf(QStyle::PrimitiveElement element)
+{
+    const auto number = [](art::ArrowDirection direction) { return art::FindScrollArrow(direction)->number; };
+    switch (element) {
+    case QStyle::PE_IndicatorArrowUp: return number(art::ArrowDirection::Up);
+    case QStyle::PE_IndicatorArrowDown: return number(art::ArrowDirection::Down);
+    case QStyle::PE_IndicatorArrowLeft: return number(art::ArrowDirection::Left);
+    case QStyle::PE_IndicatorArrowRight: return number(art::ArrowDirection::Right);
+    default: return 0;
+    }
+}
+
+// The arrow's black ink in another colour, at the painter's ratio.
+QImage Inked(const QImage& arrow, const QColor& colour, qreal ratio)
+{
+    QImage inked = arrow.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&inked);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(inked.rect(), colour);
+    painter.end();
+    inked.setDevicePixelRatio(ratio);
+    return inked;
+}
+
 }  // namespace
 
 ClassicStyle::ClassicStyle()
@@ -82,7 +124,45 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
             return;
         }
     }
+    if (const int arrow = ArrowOf(element); arrow != 0) {
+        DrawArrow(arrow, *option, *painter, widget);
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ClassicStyle::DrawArrow(int number, const QStyleOption& option, QPainter& painter, const QWidget* widget) const
+{
+    const QRect& rect = option.rect;
+    const int side = std::min(rect.width(), rect.height());
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const int deviceSide = static_cast<int>(std::lround(side * ratio));
+    const auto fits = std::find_if(art::kArrowSizes.begin(), art::kArrowSizes.end(),
+                                   [deviceSide](const art::ArrowSize& size) { return size.square <= deviceSide; });
+    if (side <= 1 || fits == art::kArrowSizes.end())
+        return;
+    const QImage arrow = res::LoadIconImage(number, fits->square);
+    // The arrow's square stands in the middle of the rectangle, in whole pixels of the device; a
+    // pressed button moves it down and to the right by the button's shift, a device pixel a step.
+    const int margin = (deviceSide - fits->square) / 2;
+    int shiftX = margin;
+    int shiftY = margin;
+    if ((option.state & State_Sunken) != 0) {
+        shiftX += proxy()->pixelMetric(PM_ButtonShiftHorizontal, &option, widget);
+        shiftY += proxy()->pixelMetric(PM_ButtonShiftVertical, &option, widget);
+    }
+    const QPointF at(rect.x() + (rect.width() - side) / 2 + shiftX / ratio,
+                     rect.y() + (rect.height() - side) / 2 + shiftY / ratio);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if ((option.state & State_Enabled) == 0) {
+        // A disabled arrow is etched: its light copy a device pixel down and to the right.
+        painter.drawImage(at + QPointF(1 / ratio, 1 / ratio), Inked(arrow, option.palette.color(QPalette::Light), ratio));
+        painter.drawImage(at, Inked(arrow, option.palette.color(QPalette::Mid), ratio));
+    } else {
+        painter.drawImage(at, Inked(arrow, option.palette.color(QPalette::ButtonText), ratio));
+    }
+    painter.restore();
 }
 
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -123,6 +203,21 @@ int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, co
             return edges.Width();
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QIcon ClassicStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (const int number = MessageBoxIconOf(standardIcon); number != 0)
+        return res::LoadIcon(number);
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+QPixmap ClassicStyle::standardPixmap(StandardPixmap standardPixmap, const QStyleOption* option,
+                                     const QWidget* widget) const
+{
+    if (const int number = MessageBoxIconOf(standardPixmap); number != 0)
+        return QPixmap::fromImage(res::LoadIconImage(number, art::kMessageBoxIconSize));
+    return QProxyStyle::standardPixmap(standardPixmap, option, widget);
 }
 
 }  // namespace platform

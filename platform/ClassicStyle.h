@@ -1,6 +1,7 @@
 // The program's style: Qt's classic "Windows" style, with the few details that the classic dialog
 // platform draws otherwise: the edges its style bits give a control, the empty end of a list
-// view's header, and the frame of the default push button.
+// view's header, the frame of the default push button; and the platform's own pictures in place
+// of Qt's, which change from one Qt to the next: the message boxes' icons and the scroll arrows.
 #pragma once
 
 #include <QProxyStyle>
@@ -19,6 +20,15 @@ public:
                      const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+    QPixmap standardPixmap(StandardPixmap standardPixmap, const QStyleOption* option = nullptr,
+                           const QWidget* widget = nullptr) const override;
+
+private:
+    // The arrow of the given picture group in the largest of its squares that fits the option's
+    // rectangle at the painter's ratio; nothing when none fits.
+    void DrawArrow(int number, const QStyleOption& option, QPainter& painter, const QWidget* widget) const;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "ListBox.h"
+#include "ListCtrl.h"
 #include "StaticPicture.h"
 #include "WindowProperties.h"
 #include "res/DialogTemplate.h"
@@ -93,7 +94,7 @@ QWidget* CreateListBox(const DialogControl& control, QWidget* dialog)
 
 QWidget* CreateListView(const DialogControl& control, QWidget* dialog)
 {
-    auto* list = new QTreeWidget(dialog);
+    auto* list = new CListCtrl(dialog);
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
     list->setUniformRowHeights(true);

@@ -16,6 +16,7 @@
 #include "MainWindow.h"
 #include "ModalGate.h"
 #include "SystemMenu.h"
+#include "WindowFrame.h"
 #include "WindowProperties.h"
 #include "res/DialogTemplate.h"
 
@@ -229,6 +230,12 @@ void CDialog::ApplyWindowStyle()
     setWindowFlags(flags);
     if (!HasStyle(windowStyle, style::WS_THICKFRAME))
         setFixedSize(size());
+    Qt::WindowStates refused;
+    if (!HasStyle(windowStyle, style::WS_MINIMIZEBOX))
+        refused |= Qt::WindowMinimized;
+    if (!HasStyle(windowStyle, style::WS_MAXIMIZEBOX))
+        refused |= Qt::WindowMaximized;
+    platform::RefuseWindowStates(this, refused);
 }
 
 void CDialog::RouteStandardCommands()

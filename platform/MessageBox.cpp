@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "MainWindow.h"
+#include "WindowFrame.h"
 
 namespace platform {
 
@@ -27,6 +28,9 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsi
     QMessageBox box(IconOf(type), caption, text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("MessageBox"));
+    // Qt asks for the classic box's frame, a caption with the close box alone; the box stays so
+    // where the window manager minimises it all the same.
+    platform::RefuseWindowStates(&box, Qt::WindowMinimized | Qt::WindowMaximized);
     box.setWindowModality(Qt::ApplicationModal);
     if (yesNo) {
         box.setDefaultButton(QMessageBox::Yes);

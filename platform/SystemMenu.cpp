@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "CommandIds.h"
+#include "ModalGate.h"
 #include "WindowProperties.h"
 #include "res/DialogTemplate.h"
 
@@ -124,5 +125,11 @@ void CSystemMenu::UpdateEntries()
 
 void CSystemMenu::OnTriggered(QAction* action)
 {
-    emit commandChosen(CommandOf(action));
+    // The command is reported from the event loop, not inside the trigger: a screen reader's
+    // press of an entry returns at once, as a button's does, though the command opens a dialog.
+    // An entry pressed while a box blocks the window stays refused after the box has gone.
+    if (platform::IsBlockedByModal(*m_window))
+        return;
+    QMetaObject::invokeMethod(
+        this, [this, command = CommandOf(action)] { emit commandChosen(command); }, Qt::QueuedConnection);
 }

@@ -1,6 +1,6 @@
 // The system menu stand-in: the window's popup menu with the platform's entries (restore, move,
 // size, minimise, maximise, close, as the window's style allows them, in the desktop's language)
-// and what the program appends. Choosing an entry reports its command id.
+// and what the program appends. Choosing an entry reports its command id from the event loop.
 #pragma once
 
 #include <QMenu>

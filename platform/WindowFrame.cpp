@@ -1,8 +1,11 @@
 // The modelled classic frame of top-level windows.
 #include "WindowFrame.h"
 
+#include <QEvent>
 #include <QMargins>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 
 #include "WindowProperties.h"
@@ -24,6 +27,44 @@ QMargins FrameMargins(std::uint32_t windowStyle)
     return {border, border + caption, border, border};
 }
 
+// Where an outer rectangle wanted at `wanted` lies inside the work area: moved in along each axis
+// on which it fits, and otherwise with its top or left edge no further out than the area's.
+int IntoWorkArea(int wanted, int extent, int areaStart, int areaExtent)
+{
+    if (extent <= areaExtent)
+        return std::clamp(wanted, areaStart, areaStart + areaExtent - extent);
+    return std::max(wanted, areaStart);
+}
+
+// Puts a window back out of a state its frame has no box for, once the desktop has put it there.
+class StateRefusal final : public QObject {
+public:
+    StateRefusal(QWidget* window, Qt::WindowStates refused)
+        : QObject(window)
+        , m_window(window)
+        , m_refused(refused)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::WindowStateChange &&
+            (m_window->windowState() & m_refused) != 0) {
+            // Not inside the change itself, which Qt is still carrying out.
+            QMetaObject::invokeMethod(
+                this, [this] { m_window->setWindowState(m_window->windowState() & ~m_refused); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    Qt::WindowStates m_refused;
+};
+
 }  // namespace
 
 QRect GetWindowRect(const QWidget* window)
@@ -42,8 +83,16 @@ void MoveWindow(QWidget* window, const QRect& rect)
         return;
     }
     const QMargins frame = FrameMargins(GetWindowStyle(window));
-    window->move(rect.topLeft());
+    const QRect area = window->screen()->availableGeometry();
+    window->move(IntoWorkArea(rect.x(), rect.width(), area.x(), area.width()),
+                 IntoWorkArea(rect.y(), rect.height(), area.y(), area.height()));
     window->resize(rect.size().shrunkBy(frame));
+}
+
+void RefuseWindowStates(QWidget* window, Qt::WindowStates refused)
+{
+    if (refused != Qt::WindowNoState)
+        new StateRefusal(window, refused);
 }
 
 }  // namespace platform

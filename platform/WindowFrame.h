@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRect>
+#include <Qt>
 
 class QWidget;
 
@@ -14,7 +15,14 @@ namespace platform {
 QRect GetWindowRect(const QWidget* window);
 
 // A top-level window: rect is the outer rectangle on the screen, and the client area becomes
-// rect less the frame. A control: rect is in its parent's client coordinates.
+// rect less the frame; the window is kept inside the work area of its screen (the desktop's
+// panels left out), moved in as little as it takes. A control: rect is in its parent's client
+// coordinates.
 void MoveWindow(QWidget* window, const QRect& rect);
+
+// A top-level window whose frame has no maximise (or minimise) box is put back at once when the
+// desktop maximises (or minimises) it anyway: some window managers (openbox) offer both to every
+// window whatever its hints say, and minimise a box's owner with the box.
+void RefuseWindowStates(QWidget* window, Qt::WindowStates refused);
 
 }  // namespace platform

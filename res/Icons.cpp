@@ -4,7 +4,6 @@
 #include <QPixmap>
 
 #include "PictureImage.h"
-#include "PictureTable.h"
 
 namespace res {
 
@@ -16,10 +15,9 @@ QImage LoadIconImage(int number, int size)
 QIcon LoadIcon(int number)
 {
     QIcon icon;
-    for (const int size : art::kIconSizes) {
-        const QImage image = LoadIconImage(number, size);
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+    for (const PicturePixels& picture : EmbeddedIconImages()) {
+        if (picture.number == number)
+            icon.addPixmap(QPixmap::fromImage(PictureImage(&picture)));
     }
     return icon;
 }

@@ -156,6 +156,77 @@ struct ButtonIcon {
 };
 inline constexpr ButtonIcon kButtonIcon{152, {255, 0, 0}, {255, 255, 255}, {0, 0, 0}, {128, 0, 0}};
 
+// The platform's own pictures, which the classic style shows in place of those of the Qt it runs
+// on, so that the look stays the same on every Qt. Each is an icon group under the platform's
+// number, 16 colours with a transparency mask.
+//
+// The message boxes' icons: one 32 x 32 image, and the same enlarged pixel for pixel to 64 x 64
+// for a ratio of 2. The question and the information are a white speech bubble with a grey shadow
+// and a blue mark; the exclamation a yellow triangle edged in black with a black mark; the stop a
+// red disc with a white cross.
+enum class MessageBoxSymbol : std::uint8_t { Question, Exclamation, Information, Stop };
+struct MessageBoxIcon {
+    int number = 0;
+    MessageBoxSymbol symbol = MessageBoxSymbol::Question;
+};
+inline constexpr int kStopIcon = 32513;
+inline constexpr int kQuestionIcon = 32514;
+inline constexpr int kExclamationIcon = 32515;
+inline constexpr int kInformationIcon = 32516;
+inline constexpr std::array<MessageBoxIcon, 4> kMessageBoxIcons{{
+    {kStopIcon, MessageBoxSymbol::Stop},
+    {kQuestionIcon, MessageBoxSymbol::Question},
+    {kExclamationIcon, MessageBoxSymbol::Exclamation},
+    {kInformationIcon, MessageBoxSymbol::Information},
+}};
+inline constexpr int kMessageBoxIconSize = 32;
+inline constexpr int kMessageBoxIconEnlargement = 2;
+
+struct MessageBoxColours {
+    Rgb outline;
+    Rgb bubble;
+    Rgb shadow;
+    Rgb mark;      // the question mark and the letter i
+    Rgb warning;   // the triangle
+    Rgb stop;      // the disc
+    Rgb cross;
+};
+inline constexpr MessageBoxColours kMessageBoxColours{
+    {0, 0, 0}, {255, 255, 255}, {128, 128, 128}, {0, 0, 255}, {255, 255, 0}, {255, 0, 0}, {255, 255, 255}};
+
+// The scroll bars' arrows: a solid triangle in black, which the style paints in the palette's
+// colour, one group per direction with an image for each square (in device pixels) that the
+// scroll buttons give it at the ratios 1, 1.5 and 2. A triangle of n rows is 1, 3, 5 ... 2n - 1
+// pixels wide, its apex pointing the arrow's way, its bounding box centred in the square and
+// rounded to the upper left.
+enum class ArrowDirection : std::uint8_t { Up, Down, Left, Right };
+struct ScrollArrow {
+    int number = 0;
+    ArrowDirection direction = ArrowDirection::Up;
+};
+inline constexpr std::array<ScrollArrow, 4> kScrollArrows{{
+    {32753, ArrowDirection::Up},
+    {32752, ArrowDirection::Down},
+    {32750, ArrowDirection::Left},
+    {32751, ArrowDirection::Right},
+}};
+struct ArrowSize {
+    int square = 0;
+    int rows = 0;
+};
+// Largest first, as every icon group lists its images.
+inline constexpr std::array<ArrowSize, 3> kArrowSizes{{{16, 7}, {12, 5}, {8, 4}}};
+inline constexpr Rgb kArrowInk{0, 0, 0};
+
+constexpr const ScrollArrow* FindScrollArrow(ArrowDirection direction)
+{
+    for (const ScrollArrow& arrow : kScrollArrows) {
+        if (arrow.direction == direction)
+            return &arrow;
+    }
+    return nullptr;
+}
+
 // The standard 16-colour palette; a 16-colour picture uses no other colour.
 inline constexpr std::array<Rgb, 16> kStandard16Colours{{
     {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Checks the .deb as a user on a bare Debian 12 gets it: bootstraps a fresh minimal root, installs
-# the package there with apt-get and no recommended packages, starts the game in it on an X server
-# until its window shows, and opens the About box's home-page link through the root's own xdg-open
-# into a stand-in browser. Run as root (debootstrap, chroot and mount need it): make package-check.
+# Checks the .deb as a user on a bare Debian of this machine's own release gets it: bootstraps a
+# fresh minimal root of that release, installs the package there with apt-get and no recommended
+# packages, starts the game in it on an X server until its window shows, opens the About box's
+# home-page link through the root's own xdg-open into a stand-in browser, then removes and purges
+# the package and checks that nothing of it is left. Run as root (debootstrap, chroot and mount
+# need it): make package-check.
 # Usage: tools/check-package-root.sh <zalvora_<version>_<arch>.deb> <work folder>
-# The mirror is the one this machine's apt uses for bookworm, unless MIRROR names another.
+# The release is the one /etc/os-release names (VERSION_CODENAME); the mirror is the one this
+# machine's apt uses for it, unless MIRROR names another.
 set -euo pipefail
 
 if [[ $# -ne 2 || ! -f $1 ]]; then
@@ -35,32 +38,38 @@ home_page="http://www.example.org/zalvora/"
 step() { printf '== %s (%ds)\n' "$*" $((SECONDS - started)); }
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-# The first bookworm source of this machine's apt, in either format of its lists.
+# The package is built for the release it was built on, by that release's library names.
+# shellcheck disable=SC1091  # the machine's own file
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+[[ -n $codename ]] || fail "/etc/os-release names no VERSION_CODENAME"
+
+# The first source of this machine's apt for the suite $1, in either format of its lists.
 mirror_of_this_machine() {
-    local file
+    local suite=$1 file
     {
         for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
             [[ -f $file ]] || continue
             # deb [options] URI suite components...
-            awk '$1 == "deb" { i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
-                              if ($(i + 1) == "bookworm") { print $i; exit } }' "$file"
+            awk -v suite="$suite" '$1 == "deb" { i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+                              if ($(i + 1) == suite) { print $i; exit } }' "$file"
         done
         for file in /etc/apt/sources.list.d/*.sources; do
             [[ -f $file ]] || continue
             # Stanzas of Types, URIs and Suites fields, separated by blank lines.
-            awk -v RS= '{ types = uris = suites = ""
+            awk -v RS= -v suite="$suite" '{ types = uris = suites = ""
                           n = split($0, lines, "\n")
                           for (l = 1; l <= n; l++) {
                               if (lines[l] ~ /^Types:/) types = " " substr(lines[l], 7) " "
                               if (lines[l] ~ /^URIs:/) uris = substr(lines[l], 6)
                               if (lines[l] ~ /^Suites:/) suites = " " substr(lines[l], 8) " "
                           }
-                          if (types ~ / deb / && suites ~ /[ \t]bookworm[ \t]/) { split(uris, u, " "); print u[1]; exit } }' "$file"
+                          gsub(/[ \t]+/, " ", suites)
+                          if (types ~ / deb / && index(suites, " " suite " ")) { split(uris, u, " "); print u[1]; exit } }' "$file"
         done
     } | head -n 1
 }
-mirror=${MIRROR:-$(mirror_of_this_machine)}
-[[ -n $mirror ]] || fail "this machine's apt has no bookworm source; give one as MIRROR=<url>"
+mirror=${MIRROR:-$(mirror_of_this_machine "$codename")}
+[[ -n $mirror ]] || fail "this machine's apt has no $codename source; give one as MIRROR=<url>"
 
 xvfb_pid=
 game_pid=
@@ -78,14 +87,14 @@ in_root() {
         LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
 }
 
-step "bootstrapping a minimal Debian 12 root from $mirror into $root"
+step "bootstrapping a minimal $codename root from $mirror into $root"
 if [[ -d $root ]]; then
     # A root left mounted by an interrupted run keeps its mounts out of the way.
     mountpoint -q "$root/proc" && umount "$root/proc"
     rm -rf --one-file-system "$root"
 fi
 mkdir -p "$work/debs"
-debootstrap --variant=minbase --cache-dir="$work/debs" bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+debootstrap --variant=minbase --cache-dir="$work/debs" "$codename" "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
     fail "debootstrap, see $work/debootstrap.log"
 mount -t proc proc "$root/proc"
 
@@ -99,7 +108,19 @@ cp "$deb" "$root/tmp/"
 in_root dpkg-query -W -f='   ${Package} ${Version}\n' zalvora xdg-utils fonts-wine qt6-translations-l10n ||
     fail "a package the game depends on is not installed"
 echo "   $(grep -c '^Setting up ' "$work/apt.log") packages set up"
-in_root zalvora --version | sed 's/^/   /'
+# The game as the menu starts it: by the desktop entry's command.
+entry=$(in_root dpkg-query -L zalvora | grep '^/usr/share/applications/.*\.desktop$') || fail "the package has no desktop entry"
+game=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root$entry")
+[[ -n $game ]] || fail "$entry has no Exec line"
+echo "   $entry starts $game"
+in_root "$game" --version | sed 's/^/   /'
+# What the package recommends is not installed here, but the release must have it.
+recommends=$(dpkg-deb --field "$deb" Recommends | tr -d ' ' | tr ',' ' ')
+for package in $recommends; do
+    candidate=$(in_root apt-cache policy "$package" | awk '$1 == "Candidate:" { print $2 }')
+    [[ -n $candidate && $candidate != "(none)" ]] || fail "the recommended $package is not in $codename"
+    echo "   recommended $package: $candidate in $codename, not installed"
+done
 
 step "a stand-in browser as the default for web and mail links"
 mkdir -p "$root/usr/local/bin" "$root/usr/local/share/applications"
@@ -117,6 +138,8 @@ MimeType=text/html;x-scheme-handler/http;x-scheme-handler/https;x-scheme-handler
 NoDisplay=true
 EOF
 rm -f "$root/tmp/opened-links"
+# xdg-mime keeps the defaults in ~/.config, which a fresh root does not have yet.
+mkdir -p "$root/root/.config"
 in_root xdg-mime default stand-in-browser.desktop text/html x-scheme-handler/http x-scheme-handler/https \
     x-scheme-handler/mailto
 echo "   xdg-mime query default text/html: $(in_root xdg-mime query default text/html)"
@@ -135,7 +158,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 mkdir -m 700 "$root/tmp/runtime-root"
-in_root DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime-root zalvora >"$work/game.log" 2>&1 &
+in_root DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime-root "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 window=$(timeout 60 xdotool search --sync --name "^$title\$" | head -n 1) || fail "no game window, see $work/game.log"
 echo "   window $window: $(xdotool getwindowgeometry "$window" | tr -s '\n ' ' ')"
@@ -173,4 +196,37 @@ wait "$game_pid" || status=$?
 game_pid=
 [[ $status -eq 0 ]] || fail "the game ended with status $status, see $work/game.log"
 
-step "the package works in a fresh root"
+step "removing and purging the package"
+# Everything dpkg installed for it, and the paths of the root before it goes.
+in_root dpkg-query -L zalvora >"$work/package-files"
+# apt forgets a package from a local .deb once it is removed, so dpkg purges it: a package
+# without configuration files is already gone then, and the purge finds nothing more to do.
+{
+    in_root apt-get remove -y zalvora &&
+        in_root dpkg --purge zalvora
+} >"$work/remove.log" 2>&1 || fail "apt-get remove and dpkg --purge, see $work/remove.log"
+# shellcheck disable=SC2016  # dpkg-query's own fields
+status=$(in_root dpkg-query -W -f='${db:Status-Status}' zalvora 2>/dev/null || true)
+[[ -z $status || $status == not-installed ]] || fail "dpkg still knows zalvora as '$status' after the purge"
+left=()
+while read -r path; do
+    [[ -n $path && $path != /. ]] || continue
+    [[ -e $root$path || -L $root$path ]] || continue
+    # A folder the package shared with others stays: /usr/share/doc does.
+    if [[ -d $root$path && ! -L $root$path ]] && in_root dpkg-query -S "$path" >/dev/null 2>&1; then
+        continue
+    fi
+    left+=("$path")
+done <"$work/package-files"
+# Nor may anything of the package's names be left elsewhere: dpkg's own records of it, a cache
+# entry, a folder of its own. The root's logs and the copy of the .deb in /tmp name it, rightly.
+mapfile -t -O "${#left[@]}" left < <(cd "$root" && find . -xdev \( -path ./proc -o -path ./tmp -o -path ./var/log \) -prune -o \
+    \( -iname '*zalvora*' -print \) | sed 's/^\.//')
+mapfile -t -O "${#left[@]}" left < <(cd "$root" && grep -rlsI -i -e zalvora var/lib etc 2>/dev/null | sed 's|^|/|')
+if [[ ${#left[@]} -gt 0 ]]; then
+    printf '   left behind: %s\n' "${left[@]}" >&2
+    fail "the purge left ${#left[@]} paths of the package in the root"
+fi
+echo "   $(grep -vc '^/\.$' "$work/package-files") paths of the package gone, none left behind"
+
+step "the package works in a fresh $codename root"

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include <QLabel>
+
 #include "platform/DataExchange.h"
 #include "res/templates/DialogIds.h"
 
@@ -33,6 +35,11 @@ bool CCardDialog::OnInitDialog()
     m_text = QString::fromStdString(card.text);
     UpdateData(false);
     m_result = card.amount;
+    // A screen reader reads the card as the dialog comes up, and the card's text by the header
+    // that stands over it.
+    setAccessibleDescription(m_text);
+    if (auto* header = qobject_cast<QLabel*>(GetDlgItem(idc::kCardHeader)))
+        header->setBuddy(GetDlgItem(idc::kCardText));
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include "game/SquareRecord.h"
 #include "game/Texts.h"
 #include "platform/DataExchange.h"
+#include "platform/WindowProperties.h"
+#include "res/DialogTemplate.h"
 #include "res/templates/DialogIds.h"
 
 CCompInfo::CCompInfo(QWidget* parent)
@@ -41,5 +43,20 @@ bool CCompInfo::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_mortgagedLabel->setVisible(m_isMortgaged);
+    LabelValuesByTheirNames();
     return true;
+}
+
+void CCompInfo::LabelValuesByTheirNames()
+{
+    // Each value is labelled by the name on its line ("Цена:" by "$75"), so that a screen reader
+    // reads the two together, not the five names and then the five values.
+    const QList<QLabel*> labels = findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (const int id : {idc::kProduct, idc::kCompany, idc::kOwner, idc::kPrice, idc::kShops}) {
+        QWidget* value = GetDlgItem(id);
+        for (QLabel* name : labels) {
+            if (platform::GetDlgCtrlID(name) == kStaticId && name->y() == value->y())
+                name->setBuddy(value);
+        }
+    }
 }

@@ -31,4 +31,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
+
+private:
+    void LabelValuesByTheirNames();
 };

@@ -1,6 +1,7 @@
 // CHyperLink: colours, hover, cursor, tooltip, fitting to the text, and opening the target.
 #include "HyperLink.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -14,6 +15,7 @@
 #include "game/Format.h"
 #include "platform/DialogFace.h"
 #include "platform/MessageBox.h"
+#include "platform/ModalGate.h"
 #include "platform/ShellCommandLine.h"
 #include "platform/WindowProperties.h"
 #include "res/DialogTemplate.h"
@@ -54,9 +56,79 @@ bool Succeeded(std::intptr_t result)
 
 }  // namespace
 
+// What assistive technology sees of the link: a link named by its text, described by
+// its target (the tooltip's text), visited once an open has succeeded, with a press action that
+// is the link's click. The press queues the click and returns at once, as a button's does: an
+// open that fails shows a box, which must not run inside the bus's call.
+class CHyperLink::AccessibleLink final : public QAccessibleWidget {
+public:
+    explicit AccessibleLink(CHyperLink* link)
+        : QAccessibleWidget(link, QAccessible::Link)
+    {
+    }
+
+    static QAccessibleInterface* Factory(const QString& className, QObject* object)
+    {
+        if (className != QLatin1String("CHyperLink"))
+            return nullptr;
+        auto* link = qobject_cast<CHyperLink*>(object);
+        return link != nullptr ? new AccessibleLink(link) : nullptr;
+    }
+
+    QString text(QAccessible::Text text) const override
+    {
+        if (text == QAccessible::Name && Link()->accessibleName().isEmpty())
+            return Link()->text();
+        if (text == QAccessible::Description && Link()->accessibleDescription().isEmpty())
+            return QString::fromStdString(Link()->m_url);
+        return QAccessibleWidget::text(text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        state.traversed = Link()->m_visited;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Link()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        // Refused, as the mouse is, while a box is open over the link's dialog, whether it came
+        // before the press or before the click.
+        CHyperLink* link = Link();
+        if (!link->isEnabled() || platform::IsBlockedByModal(*link))
+            return;
+        QMetaObject::invokeMethod(
+            link,
+            [link] {
+                if (!platform::IsBlockedByModal(*link))
+                    link->OnClicked();
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    CHyperLink* Link() const { return static_cast<CHyperLink*>(widget()); }
+};
+
 CHyperLink::CHyperLink(QWidget* parent)
     : QLabel(parent)
 {
+    [[maybe_unused]] static const bool factoryInstalled =
+        (QAccessible::installFactory(&AccessibleLink::Factory), true);
 }
 
 CHyperLink::~CHyperLink() = default;
@@ -249,7 +321,7 @@ QColor CHyperLink::OnCtlColor() const
 
 void CHyperLink::OnClicked()
 {
-    // The capture stays: the next move enters the hover state again and a move off ends it.
+    // The next move over the label enters the hover state again, and leaving the label ends it.
     m_hover = false;
     // The label may be gone by the time the desktop answers: its dialog closed meanwhile.
     OpenUrl(m_url, [link = QPointer<CHyperLink>(this)](std::intptr_t result) {
@@ -273,17 +345,13 @@ void CHyperLink::OnOpened(std::intptr_t result)
 
 void CHyperLink::OnMouseMove(const QPoint& point)
 {
-    if (m_hover) {
-        if (!rect().contains(point)) {
-            m_hover = false;
-            releaseMouse();
-            Redraw();
-        }
-    } else {
-        m_hover = true;
+    // The label sees the pointer leave by the leave event, which every desktop sends, X11 and
+    // Wayland alike: no grab of the pointer, which Wayland gives only to popups. A move outside
+    // still ends the hover, as one comes while a button held down over the label is dragged off.
+    const bool inside = rect().contains(point);
+    if (m_hover != inside) {
+        m_hover = inside;
         Redraw();
-        // Holding the capture is how the label sees the pointer leave.
-        grabMouse();
     }
 }
 
@@ -307,6 +375,21 @@ void CHyperLink::changeEvent(QEvent* event)
     // The face follows the display's scale: the label is fitted again to the face it draws in.
     if (event->type() == QEvent::FontChange)
         FitToText();
+}
+
+void CHyperLink::enterEvent(QEnterEvent* event)
+{
+    QLabel::enterEvent(event);
+    OnMouseMove(event->position().toPoint());
+}
+
+void CHyperLink::leaveEvent(QEvent* event)
+{
+    QLabel::leaveEvent(event);
+    if (m_hover) {
+        m_hover = false;
+        Redraw();
+    }
 }
 
 void CHyperLink::mouseMoveEvent(QMouseEvent* event)
@@ -360,8 +443,6 @@ void CHyperLink::ReportOpenError(std::int32_t code)
 
 void CHyperLink::ReleaseHover()
 {
-    if (QWidget::mouseGrabber() == this)
-        releaseMouse();
     m_hover = false;
     Redraw();
 }

@@ -14,6 +14,7 @@
 #include "platform/Shell.h"
 #include "platform/ToolTipCtrl.h"
 
+class QEnterEvent;
 class QEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -22,7 +23,8 @@ class QPaintEvent;
 // label's text underlined in the link colour, in the hover colour while the pointer is over it
 // and in the visited colour after a successful open; shows the hand cursor and a tooltip with
 // its target; and opens the target on a click: through the shell first, then with the command
-// registered for web pages. A failed open beeps and explains the error in a message box.
+// registered for web pages. A failed open beeps and explains the error in a message box. To
+// assistive technology it is a link with a press action.
 class CHyperLink : public QLabel {
     Q_OBJECT
 
@@ -72,18 +74,22 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    class AccessibleLink;
+
     void FitToText();
     void LoadHandCursor();
     // The end of a click's open, once the shell has answered.
     void OnOpened(std::intptr_t result);
     void ReportOpenError(std::int32_t code);
-    // Lets the pointer go, as showing a modal box cancels the capture, and after the box takes
-    // the hover state from where the pointer is then.
+    // Ends the hover as a modal box comes over the label, and after the box takes the hover
+    // state from where the pointer is then.
     void ReleaseHover();
     void FollowPointer();
     void ShowCursor();

@@ -1,10 +1,11 @@
 #!/bin/sh
-# Runs a test program on a display of its own (Xvfb) under the openbox window manager, at the
-# scale factor given: RunOnDesktop.sh <scale> <program> [arguments...]
+# Runs a test program on a display of its own (Xvfb) under the openbox window manager, with a
+# session bus as every desktop has, at the scale factor given:
+# RunOnDesktop.sh <scale> <program> [arguments...]
 set -eu
 scale=$1
 shift
-exec xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp" sh -c '
+exec xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp" dbus-run-session -- sh -c '
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
     # The manager owns the screen once it has set its supporting window.

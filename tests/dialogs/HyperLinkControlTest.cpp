@@ -222,9 +222,9 @@ TEST_F(HyperLinkTest, ColourFollowsHoverOverEitherVisitedState)
         QTest::mouseMove(&m_link, inside);
         EXPECT_EQ(m_link.OnCtlColor(), kHover);
         EXPECT_TRUE(ShowsColour(kHover));
-        EXPECT_EQ(QWidget::mouseGrabber(), &m_link);
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "the hover takes no grab of the pointer";
 
-        // A second move inside changes nothing; a move off ends the hover and the capture.
+        // A second move inside changes nothing; a move off ends the hover.
         QTest::mouseMove(&m_link, inside + QPoint(1, 0));
         EXPECT_EQ(m_link.OnCtlColor(), kHover);
         QTest::mouseMove(&m_link, outside);
@@ -233,6 +233,40 @@ TEST_F(HyperLinkTest, ColourFollowsHoverOverEitherVisitedState)
         EXPECT_FALSE(ShowsColour(kHover));
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     }
+}
+
+// The pointer leaves the whole window from over the link, as on a desktop that sends the window
+// no move outside it (Wayland gives no grab to a window that is not a popup): the window's leave
+// event alone ends the hover, and the pointer's coming back starts it again.
+TEST_F(HyperLinkTest, LeavingTheWindowFromTheLinkEndsTheHover)
+{
+    Attach(QStringLiteral("http://www.example.org/zalvora/"));
+    QTest::mouseMove(&m_link, QPoint(3, 3));
+    ASSERT_EQ(m_link.OnCtlColor(), kHover);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(m_host.windowHandle(), &leave);
+    EXPECT_EQ(m_link.OnCtlColor(), kLinkColour);
+    EXPECT_TRUE(ShowsColour(kLinkColour));
+    EXPECT_FALSE(ShowsColour(kHover));
+
+    QTest::mouseMove(&m_link, QPoint(4, 4));
+    EXPECT_EQ(m_link.OnCtlColor(), kHover);
+}
+
+// A press on the link held and dragged off it: the moves come to the link, which lets the hover go
+// as soon as one lies outside.
+TEST_F(HyperLinkTest, DraggingOffTheLinkWithTheButtonHeldEndsTheHover)
+{
+    FakeShell shell;
+    Attach(QStringLiteral("http://www.example.org/zalvora/"));
+    QTest::mouseMove(&m_link, QPoint(3, 3));
+    QTest::mousePress(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseMove(&m_link, QPoint(4, 4));
+    EXPECT_EQ(m_link.OnCtlColor(), kHover) << "the first move after the click takes the hover again";
+    QTest::mouseMove(&m_link, QPoint(m_link.width() + 30, 3));
+    EXPECT_NE(m_link.OnCtlColor(), kHover);
+    QTest::mouseRelease(&m_link, Qt::LeftButton, {}, QPoint(m_link.width() + 30, 3));
+    EXPECT_EQ(shell.m_calls.size(), 1u);
 }
 
 TEST_F(HyperLinkTest, SetColoursTakesTheHighlightOfThatMoment)
@@ -347,7 +381,7 @@ TEST_P(HyperLinkFailedBoxTest, BoxIsClosedByTheMouseAndTheLinkFollowsThePointer)
     });
     EXPECT_EQ(grabberUnderBox, nullptr);
     EXPECT_EQ(m_link.OnCtlColor(), pointerBack ? kHover : kLinkColour);
-    EXPECT_EQ(QWidget::mouseGrabber(), pointerBack ? &m_link : nullptr);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_TRUE(ShowsColour(pointerBack ? kHover : kLinkColour));
 }
 

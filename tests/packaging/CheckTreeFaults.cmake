@@ -6,6 +6,8 @@ include("${CONFIG}")
 set(icons "usr/share/icons/hicolor")
 set(desktop "usr/share/applications/${APP_ID}.desktop")
 set(metainfo "usr/share/metainfo/${APP_ID}.metainfo.xml")
+set(game "usr/${GAMES_DIR}/${EXECUTABLE}")
+set(doc "usr/share/doc/${EXECUTABLE}")
 
 # case | what the check must report
 set(cases
@@ -14,8 +16,14 @@ set(cases
     "icon_of_wrong_size|icon 48x48 is 32x32 pixels"
     "icon_not_png|icon 16x16 is not a PNG picture"
     "stray_file|not expected: usr/lib/libzalvora_game.a"
-    "binary_not_executable|bin/${EXECUTABLE} is not an executable program"
-    "desktop_exec_elsewhere|the desktop entry starts 'Zalvora'"
+    "binary_not_executable|${GAMES_DIR}/${EXECUTABLE} is not an executable program"
+    "game_in_bin|missing: ${game}"
+    "desktop_exec_elsewhere|the desktop entry starts '/usr/bin/${EXECUTABLE}'"
+    "desktop_exec_by_path|the desktop entry starts '${EXECUTABLE}', not the installed /${game}"
+    "manual_uncompressed|share/man/man6/${EXECUTABLE}.6.gz is not compressed with gzip"
+    "no_changelog|missing: ${doc}/changelog.gz"
+    "copyright_not_machine_readable|copyright lacks '^Format: "
+    "copyright_other_licence|copyright does not hold the licence's text"
     "desktop_icon_elsewhere|the desktop entry shows icon '${EXECUTABLE}'"
     "desktop_not_board_game|lack Game and BoardGame"
     "metainfo_launches_other_entry|the metainfo launches 'org.example.Other.desktop'"
@@ -41,9 +49,22 @@ function(make_fault name root)
     elseif(name STREQUAL "stray_file")
         file(WRITE "${root}/usr/lib/libzalvora_game.a" "!<arch>\n")
     elseif(name STREQUAL "binary_not_executable")
-        file(CHMOD "${root}/usr/bin/${EXECUTABLE}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+        file(CHMOD "${root}/${game}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    elseif(name STREQUAL "game_in_bin")
+        file(MAKE_DIRECTORY "${root}/usr/bin")
+        file(RENAME "${root}/${game}" "${root}/usr/bin/${EXECUTABLE}")
     elseif(name STREQUAL "desktop_exec_elsewhere")
-        replace_in("${root}/${desktop}" "\nExec=${EXECUTABLE}" "\nExec=Zalvora")
+        replace_in("${root}/${desktop}" "\nExec=/${game}" "\nExec=/usr/bin/${EXECUTABLE}")
+    elseif(name STREQUAL "desktop_exec_by_path")
+        replace_in("${root}/${desktop}" "\nExec=/${game}" "\nExec=${EXECUTABLE}")
+    elseif(name STREQUAL "manual_uncompressed")
+        file(WRITE "${root}/usr/share/man/man6/${EXECUTABLE}.6.gz" ".TH ZALVORA 6\n")
+    elseif(name STREQUAL "no_changelog")
+        file(REMOVE "${root}/${doc}/changelog.gz")
+    elseif(name STREQUAL "copyright_not_machine_readable")
+        file(COPY_FILE "${LICENSE}" "${root}/${doc}/copyright")
+    elseif(name STREQUAL "copyright_other_licence")
+        replace_in("${root}/${doc}/copyright" "WITHOUT WARRANTY OF ANY KIND" "WITH A WARRANTY")
     elseif(name STREQUAL "desktop_icon_elsewhere")
         replace_in("${root}/${desktop}" "\nIcon=${APP_ID}" "\nIcon=${EXECUTABLE}")
     elseif(name STREQUAL "desktop_not_board_game")

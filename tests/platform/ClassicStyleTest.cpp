@@ -1,14 +1,24 @@
 // What the program's style draws as the classic platform does: a control's edges from its style
-// bits, the empty end of a list view's header, and the frame of the default push button.
+// bits, the empty end of a list view's header, the frame of the default push button; and the
+// platform's own pictures, as the generator draws them, in place of Qt's: the message boxes'
+// icons and the scroll arrows.
+#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "ModalScript.h"
 #include "ScreenColours.h"
 #include "platform/Dialog.h"
+#include "platform/MessageBox.h"
+#include "res/PictureTable.h"
+#include "tools/artgen/Artwork.h"
 
 namespace {
 
@@ -126,6 +136,92 @@ TEST(ClassicStyleTest, TheDefaultButtonIsFramedWithItsBevelInsideAndAnyOtherBeve
         EXPECT_EQ(Name(picture.pixelColor(picture.width() - 1, picture.height() - 1)), Name(kDarkShadow))
             << templateId;
     }
+}
+
+// The generator's image of a picture group at one size.
+const Canvas& Drawn(int number, int size)
+{
+    static const std::vector<Artwork> artwork = DrawAllArtwork();
+    for (const Artwork& item : artwork) {
+        if (item.number == number && item.iconSize == size)
+            return item.canvas;
+    }
+    throw std::logic_error("the generator draws no such image");
+}
+
+QImage AsImage(const Canvas& canvas)
+{
+    QImage image(canvas.Width(), canvas.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x)
+            image.setPixel(x, y, canvas.At(x, y));
+    }
+    return image;
+}
+
+TEST(ClassicStyleTest, AQuestionBoxShowsTheGeneratorsQuestionIconCrispAtTwiceTheRatio)
+{
+    QWidget owner;
+    owner.show();
+    QImage shown;
+    QImage doubled;
+    ModalScript script;
+    script.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        shown = box->iconPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        // What the box's icon gives a screen at a ratio of 2.
+        doubled = box->style()
+                      ->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, box)
+                      .pixmap(QSize(32, 32), 2.0)
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32);
+        ModalScript::Press(QMessageBox::No)(modal);
+    });
+    script.Run([&] { platform::MessageBox(&owner, QStringLiteral("Купить?"), QStringLiteral("Zalvora"), 0x24); });
+    const Canvas& question = Drawn(art::kQuestionIcon, art::kMessageBoxIconSize);
+    EXPECT_EQ(shown, AsImage(question));
+    EXPECT_EQ(doubled, AsImage(question.Enlarged(2)));
+}
+
+TEST(ClassicStyleTest, EveryMessageBoxIconIsThePlatformsOwn)
+{
+    const std::pair<QStyle::StandardPixmap, int> cases[] = {
+        {QStyle::SP_MessageBoxQuestion, art::kQuestionIcon},
+        {QStyle::SP_MessageBoxWarning, art::kExclamationIcon},
+        {QStyle::SP_MessageBoxInformation, art::kInformationIcon},
+        {QStyle::SP_MessageBoxCritical, art::kStopIcon},
+    };
+    for (const auto& [picture, number] : cases) {
+        const QImage expected = AsImage(Drawn(number, art::kMessageBoxIconSize));
+        EXPECT_EQ(QApplication::style()->standardIcon(picture).pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+                  expected)
+            << number;
+        EXPECT_EQ(QApplication::style()->standardPixmap(picture).toImage().convertToFormat(QImage::Format_ARGB32), expected)
+            << number;
+    }
+}
+
+TEST(ClassicStyleTest, ScrollButtonsShowTheGeneratorsArrowsInTheButtonText)
+{
+    // A scroll bar of the platform's width: each 16-pixel button holds its arrow in the 8-pixel
+    // square four pixels inside it.
+    QScrollBar bar(Qt::Vertical);
+    bar.setRange(0, 10);
+    bar.setValue(5);
+    bar.resize(16, 100);
+    const QImage picture = Picture(bar);
+    const auto expectArrow = [&](art::ArrowDirection direction, QPoint square) {
+        const Canvas& arrow = Drawn(art::FindScrollArrow(direction)->number, 8);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const QColor expected = (arrow.At(x, y) >> 24) != 0 ? QColor(Qt::black) : kFace;
+                ASSERT_EQ(Name(picture.pixelColor(square + QPoint(x, y))), Name(expected)) << x << "," << y;
+            }
+        }
+    };
+    expectArrow(art::ArrowDirection::Up, QPoint(4, 4));
+    expectArrow(art::ArrowDirection::Down, QPoint(4, 100 - 16 + 4));
 }
 
 }  // namespace

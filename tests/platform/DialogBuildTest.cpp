@@ -30,7 +30,7 @@ const char* ExpectedClass(const DialogControl& control)
     case ControlKind::PushButton: return "QPushButton";
     case ControlKind::GroupBox: return "QGroupBox";
     case ControlKind::ListBox: return "CListBox";
-    case ControlKind::ListView: return "QTreeWidget";
+    case ControlKind::ListView: return "CListCtrl";
     case ControlKind::Edit: return "QTextEdit";
     case ControlKind::Static: {
         const std::uint32_t type = control.style & style::SS_TYPEMASK;

@@ -114,6 +114,9 @@ TEST(SystemMenuTest, ChoosingAnEntryIsASystemCommand)
     main.GetSystemMenu()->AppendString(0x10, QStringLiteral("&About Zalvora..."));
     main.GetSystemMenu()->FindCommand(0x10)->trigger();
     main.GetSystemMenu()->FindCommand(kScMove)->trigger();
+    // From the event loop, in their order: a press on the bus returns before its command runs.
+    EXPECT_TRUE(main.commands.empty());
+    QCoreApplication::processEvents();
     EXPECT_EQ(main.commands, (std::vector<unsigned>{0x10, kScMove}));
 }
 
@@ -125,14 +128,17 @@ TEST(SystemMenuTest, MinimiseRestoreAndCloseDoWhatTheDesktopDoes)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     CSystemMenu& menu = *main.GetSystemMenu();
     menu.FindCommand(kScMinimize)->trigger();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(main.isMinimized());
     emit menu.aboutToShow();
     EXPECT_TRUE(menu.FindCommand(kScRestore)->isEnabled());
     EXPECT_FALSE(menu.FindCommand(kScMinimize)->isEnabled());
     EXPECT_FALSE(menu.FindCommand(kScSize)->isEnabled());
     menu.FindCommand(kScRestore)->trigger();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(main.isMinimized());
     menu.FindCommand(kScClose)->trigger();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(main.result(), kIdCancel);
 }

@@ -112,7 +112,10 @@ protected:
             break;
         case BoxKind::AboutBox:
             OwnTwoProducts();
-            open = [this] { m_dialog.GetSystemMenu()->FindCommand(kIdmAboutBox)->trigger(); };
+            open = [this] {
+                m_dialog.GetSystemMenu()->FindCommand(kIdmAboutBox)->trigger();
+                QCoreApplication::processEvents();  // the entry's command comes from the event loop
+            };
             break;
         }
         return ModalScript::RunWith({std::move(answer)}, open);
@@ -243,6 +246,8 @@ TEST_F(BusWithoutBoxTest, TheSamePressesPlayTheGameWhenNoBoxIsOpen)
     // So does the system menu's About entry, the menu being closed.
     const std::vector<ModalSeen> about = ModalScript::RunWith({ModalScript::Key(Qt::Key_Escape)}, [this] {
         ASSERT_TRUE(bus::PressMenuEntry(m_dialog.GetSystemMenu(), m_dialog.GetSystemMenu()->FindCommand(kIdmAboutBox)));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the press returned before the box opened";
+        QTest::qWait(bus::kClickDelayMs);
     });
     ASSERT_EQ(about.size(), 1u);
     EXPECT_EQ(about[0].className, QStringLiteral("CAboutDlg"));

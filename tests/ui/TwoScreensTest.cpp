@@ -69,8 +69,10 @@ class TwoScreensTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (Screen(1) == nullptr || Screen(2) == nullptr)
-            GTEST_SKIP() << "the desktop has not the two screens of this suite";
+        // The suite's desktop describes the second screen by its dots per inch, twice the base,
+        // which every Qt turns into a ratio of 2.
+        ASSERT_NE(Screen(1), nullptr);
+        ASSERT_NE(Screen(2), nullptr) << "the suite's second screen does not have a ratio of 2";
     }
 };
 

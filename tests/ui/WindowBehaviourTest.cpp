@@ -124,7 +124,12 @@ TEST_F(WindowBehaviourTest, TheAboutEntryOpensTheAboutBox)
 {
     QAction* about = m_dialog.GetSystemMenu()->FindCommand(kIdmAboutBox);
     ASSERT_NE(about, nullptr);
-    const std::vector<ModalSeen> seen = Act([about] { about->trigger(); }, {ModalScript::Key(Qt::Key_Escape)});
+    const std::vector<ModalSeen> seen = Act(
+        [about] {
+            about->trigger();
+            QCoreApplication::processEvents();  // the entry's command comes from the event loop
+        },
+        {ModalScript::Key(Qt::Key_Escape)});
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].className, QStringLiteral("CAboutDlg"));
     EXPECT_EQ(seen[0].caption, QStringLiteral("Об игре..."));
@@ -148,6 +153,7 @@ TEST_F(WindowBehaviourTest, ShiftF10OrTheMenuKeyAndTheLastEntryOpenTheAboutBox)
             [menu] {
                 QTest::keyClick(menu, Qt::Key_Up);  // from the top round to the last entry
                 QTest::keyClick(menu, Qt::Key_Return);
+                QCoreApplication::processEvents();
             },
             {ModalScript::Key(Qt::Key_Escape)});
         ASSERT_EQ(seen.size(), 1u) << key;
@@ -162,9 +168,11 @@ TEST_F(WindowBehaviourTest, MinimisingFromTheSystemMenuMinimisesTheWindow)
     // Each choice is made from the opened menu, which greys out what does not apply.
     emit menu.aboutToShow();
     menu.FindCommand(platform::kScMinimize)->trigger();
+    QCoreApplication::processEvents();  // the entry's command comes from the event loop
     EXPECT_TRUE(m_dialog.isMinimized());
     emit menu.aboutToShow();
     menu.FindCommand(platform::kScRestore)->trigger();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(m_dialog.isMinimized());
 }
 

@@ -8,7 +8,9 @@
 #include "DiePicture.h"
 #include "DollarSign.h"
 #include "LetteredPicture.h"
+#include "MessageBoxIcon.h"
 #include "RoundButton.h"
+#include "ScrollArrow.h"
 
 namespace {
 
@@ -78,6 +80,16 @@ std::vector<Artwork> DrawAllArtwork()
         AddIcon(artwork, art::kDollarIcon.number, size, DrawDollarIconImage(size));
     for (const int size : art::kIconSizes)
         AddIcon(artwork, art::kButtonIcon.number, size, DrawButtonIconImage(size));
+    for (const art::MessageBoxIcon& icon : art::kMessageBoxIcons) {
+        const Canvas image = DrawMessageBoxIcon(icon.symbol);
+        AddIcon(artwork, icon.number, image.Width() * art::kMessageBoxIconEnlargement,
+                image.Enlarged(art::kMessageBoxIconEnlargement));
+        AddIcon(artwork, icon.number, image.Width(), image);
+    }
+    for (const art::ScrollArrow& arrow : art::kScrollArrows) {
+        for (const art::ArrowSize size : art::kArrowSizes)
+            AddIcon(artwork, arrow.number, size.square, DrawScrollArrow(arrow.direction, size));
+    }
     return artwork;
 }
 
