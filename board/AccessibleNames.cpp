@@ -27,3 +27,8 @@ QString SquareAccessibleName(const QString& word, const std::string& productName
 {
     return QString::fromStdString(Format("%s, %s", word.toStdString().c_str(), productName.c_str()));
 }
+
+QString BoardAccessibleName()
+{
+    return QStringLiteral("Игровое поле");
+}

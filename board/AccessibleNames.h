@@ -18,3 +18,6 @@ QString ChipAccessibleName(int player);
 // An ownable square: the word on its picture, then its product ("ADOBE, Acrobat"). The other
 // squares are named by their word alone.
 QString SquareAccessibleName(const QString& word, const std::string& productName);
+
+// The board as a whole, the pane that holds the squares: "Игровое поле".
+QString BoardAccessibleName();

@@ -77,6 +77,39 @@ QRect SquareRect(std::uint8_t index)
     return RectFromRuns(kSquareRuns, index);
 }
 
+QRect BoardRect()
+{
+    return SquareRect(0).united(SquareRect(20));
+}
+
+int SquareIndexAt(QPoint point)
+{
+    for (std::uint8_t i = 0; i < kSquareCount; ++i) {
+        if (SquareRect(i).contains(point))
+            return i;
+    }
+    return -1;
+}
+
+std::uint8_t SquareInDirection(std::uint8_t index, QPoint direction)
+{
+    if (index >= kSquareCount)
+        return index;
+    const QPoint from = SquareRect(index).center();
+    std::uint8_t best = index;
+    int bestReach = 0;
+    for (const int step : {kSquareCount - 1, 1}) {
+        const auto next = static_cast<std::uint8_t>((index + step) % kSquareCount);
+        const QPoint towards = SquareRect(next).center() - from;
+        const int reach = QPoint::dotProduct(towards, direction);
+        if (reach > bestReach) {
+            best = next;
+            bestReach = reach;
+        }
+    }
+    return best;
+}
+
 QRect ChipRect(QSize squareSize, std::uint8_t index, int player)
 {
     if (index >= kSquareCount || player < 1 || player > 2)

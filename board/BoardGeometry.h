@@ -12,6 +12,18 @@ inline constexpr int kChipIdBase = 77700;
 // The rectangle of square 0..39 in the main window's client area; a null rectangle otherwise.
 QRect SquareRect(std::uint8_t index);
 
+// The ring of squares, (3, 3) to (473, 473) of the client area.
+QRect BoardRect();
+
+// The square whose rectangle holds the point of the client area, or -1 (the board's interior,
+// or off the board).
+int SquareIndexAt(QPoint point);
+
+// The square next to square index round the ring (index - 1 or index + 1) that lies in the
+// direction on the screen (an arrow's: (1, 0) right, (0, 1) down, ...); index itself when neither
+// does, as for Up on the top row. At a corner the two directions along its sides each lead on.
+std::uint8_t SquareInDirection(std::uint8_t index, QPoint direction);
+
 // The 20 x 20 rectangle of player 1's or player 2's chip inside square index, in the square's own
 // coordinates, for a square of the given size; a null rectangle for another player or index.
 QRect ChipRect(QSize squareSize, std::uint8_t index, int player);

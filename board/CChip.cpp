@@ -6,14 +6,22 @@
 #include "CFieldItem.h"
 #include "game/Format.h"
 
-CChip::CChip(CFieldItem* square, int player, std::uint8_t index)
-    : CWindowlessPicture(square)
-    , m_id(kChipIdBase + index)
+namespace {
+
+QRect ChipWindowRect(const CFieldItem& square, int player)
+{
+    const QRect inSquare = ChipRect(square.Rect().size(), square.Index(), player);
+    return inSquare.translated(square.Rect().topLeft());
+}
+
+}  // namespace
+
+CChip::CChip(CFieldItem* square, int player)
+    : BoardPicture(square, ChipWindowRect(*square, player))
+    , m_id(kChipIdBase + square->Index())
     , m_player(player)
 {
-    // No notify style: the chip takes no mouse input, so a click on it is the square's.
-    SetNotify(false);
-    setObjectName(QString::fromStdString(Format("chip%d_%d", player, index)));
+    setObjectName(QString::fromStdString(Format("chip%d_%d", player, square->Index())));
     SetAccessibleName(ChipAccessibleName(player));
 }
 

@@ -3,18 +3,18 @@
 
 #include <cstdint>
 
-#include "platform/WindowlessPicture.h"
+#include "BoardPicture.h"
 
 class CFieldItem;
 
-// One chip per player and square, a child of the square; the dialog places it, gives it its
-// picture and shows only the one where the player stands. Without the notify style a click on it
-// reaches the square beneath. Both players' chips on a square share the id 77700 + index.
-class CChip : public CWindowlessPicture {
+// One chip per player and square, inside the square where the geometry table puts it; the dialog
+// gives it its picture and shows only the one where the player stands. Without the notify style
+// a click on it is the square's. Both players' chips on a square share the id 77700 + index.
+class CChip : public BoardPicture {
     Q_OBJECT
 
 public:
-    CChip(CFieldItem* square, int player, std::uint8_t index);
+    CChip(CFieldItem* square, int player);
 
     std::int32_t Id() const;
     int Player() const;

@@ -3,27 +3,27 @@
 
 #include "AccessibleNames.h"
 #include "BoardGeometry.h"
+#include "BoardWidget.h"
 #include "game/Format.h"
 #include "game/Squares.h"
 #include "res/Resources.h"
 
-CFieldItem::CFieldItem(CPictureSurface* board, const FieldItem& record, std::uint8_t index)
-    : CWindowlessPicture(board)
+CFieldItem::CFieldItem(BoardWidget* board, const SquareRecord& record, std::uint8_t index)
+    : BoardPicture(board, SquareRect(index))
     , m_record(record)
     , m_id(kSquareIdBase + index)
 {
-    SetNotify(true);
     setObjectName(QString::fromStdString(Format("square%d", index)));
+    board->AddSquare(this);
     RefreshAccessibleName();
-    ConnectMessages();
 }
 
-void CFieldItem::ConnectMessages()
+CFieldItem::~CFieldItem()
 {
-    connect(this, &CWindowlessPicture::clicked, this, &CFieldItem::OnSquareClicked);
+    Board()->RemoveSquare(this);
 }
 
-const FieldItem& CFieldItem::Record() const
+const SquareRecord& CFieldItem::Record() const
 {
     return m_record;
 }
@@ -33,6 +33,11 @@ std::uint32_t CFieldItem::Id() const
     return m_id;
 }
 
+std::uint8_t CFieldItem::Index() const
+{
+    return IndexFromId(m_id);
+}
+
 std::uint8_t CFieldItem::IndexFromId(std::uint32_t id)
 {
     return static_cast<std::uint8_t>(id - kSquareIdBase);
@@ -40,7 +45,7 @@ std::uint8_t CFieldItem::IndexFromId(std::uint32_t id)
 
 void CFieldItem::OnSquareClicked()
 {
-    const std::uint8_t index = IndexFromId(m_id);
+    const std::uint8_t index = Index();
     // Only an ownable square has information to show.
     if (!IsPurchasable(index))
         return;
@@ -49,8 +54,7 @@ void CFieldItem::OnSquareClicked()
 
 void CFieldItem::RefreshAccessibleName()
 {
-    const std::uint8_t index = IndexFromId(m_id);
+    const std::uint8_t index = Index();
     const QString word = res::BitmapWord(SquareBitmapNumber(index));
-    SetAccessibleName(IsPurchasable(index) ? SquareAccessibleName(word, m_record.m_productName)
-                                           : word);
+    SetAccessibleName(IsPurchasable(index) ? SquareAccessibleName(word, m_record.m_productName) : word);
 }

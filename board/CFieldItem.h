@@ -3,22 +3,22 @@
 
 #include <cstdint>
 
-#include "game/FieldItem.h"
-#include "platform/WindowlessPicture.h"
+#include "BoardPicture.h"
+#include "game/SquareRecord.h"
 
-class CPictureSurface;
-
-// A notify picture static with the id 66600 + index, windowless on the board's picture surface.
-// The dialog creates one per square, places it and gives it its picture; the game data stays in
-// the square's FieldItem record.
-class CFieldItem : public CWindowlessPicture {
+// A notify picture static with the id 66600 + index, drawn by the board where the geometry table
+// puts square index. The dialog creates one per square and gives it its picture; the game data
+// stays in the square's record.
+class CFieldItem : public BoardPicture {
     Q_OBJECT
 
 public:
-    CFieldItem(CPictureSurface* board, const FieldItem& record, std::uint8_t index);
+    CFieldItem(BoardWidget* board, const SquareRecord& record, std::uint8_t index);
+    ~CFieldItem() override;
 
-    const FieldItem& Record() const;
+    const SquareRecord& Record() const;
     std::uint32_t Id() const;
+    std::uint8_t Index() const;
     static std::uint8_t IndexFromId(std::uint32_t id);
 
     // The click on the square: an ownable square asks for its information box, the ten others
@@ -33,8 +33,6 @@ signals:
     void infoRequested(std::uint8_t index);
 
 private:
-    void ConnectMessages();
-
-    const FieldItem& m_record;
+    const SquareRecord& m_record;
     std::uint32_t m_id;
 };

@@ -4,7 +4,7 @@
 #include "Shops.h"
 #include "Texts.h"
 
-ButtonStates ButtonRules(const FieldItem& square, bool ownsWholeGroup)
+ButtonStates ButtonRules(const SquareRecord& square, bool ownsWholeGroup)
 {
     ButtonStates states;
     states.mortgageLabel = square.m_mortgaged ? kRedeemLabel : kMortgageLabel;

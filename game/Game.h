@@ -7,9 +7,9 @@
 #include <string>
 
 #include "Card.h"
-#include "FieldItem.h"
 #include "GameView.h"
 #include "Runtime.h"
+#include "SquareRecord.h"
 #include "Squares.h"
 
 // The state of both players. Player 2, the computer, never changes after the start.
@@ -25,12 +25,12 @@ struct Players {
 
 // Everything the rules keep of a game in progress.
 struct Position {
-    std::array<FieldItem, kSquareCount> squares{};
+    std::array<SquareRecord, kSquareCount> squares{};
     Players players;
 };
 
 // The button rules as a pure function of a square and whether player 1 owns its whole group.
-ButtonStates ButtonRules(const FieldItem& square, bool ownsWholeGroup);
+ButtonStates ButtonRules(const SquareRecord& square, bool ownsWholeGroup);
 
 // The window calls the start-up steps once, then one operation for each of the player's actions;
 // everything the rules show goes to the view.
@@ -55,7 +55,7 @@ public:
     void OnMortgage();
 
     // The position, read-only.
-    const FieldItem& Square(std::uint8_t index) const { return m_squares[index]; }
+    const SquareRecord& Square(std::uint8_t index) const { return m_squares[index]; }
     const Players& State() const { return m_players; }
     // How many times the computer player's (empty) turn has run.
     int ComputerTurnCount() const { return m_computerTurnCount; }
@@ -78,7 +78,7 @@ private:
     void PayRent();
     void RunFortune();
     void RunLottery();
-    FieldItem& Landed() { return m_squares[m_players.m_position1]; }
+    SquareRecord& Landed() { return m_squares[m_players.m_position1]; }
 
     // The holdings list, its selected square and the rules of its buttons.
     void FillHoldingsList();
@@ -92,7 +92,7 @@ private:
 
     GameView& m_view;
     Runtime& m_runtime;
-    std::array<FieldItem, kSquareCount> m_squares{};
+    std::array<SquareRecord, kSquareCount> m_squares{};
     Players m_players;
     int m_computerTurnCount = 0;
 };

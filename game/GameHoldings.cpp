@@ -8,7 +8,7 @@ void Game::FillHoldingsList()
 {
     std::vector<HoldingsRow> rows;
     for (int i = 0; i < kSquareCount; ++i) {
-        const FieldItem& square = m_squares[i];
+        const SquareRecord& square = m_squares[i];
         if (square.m_owner != kPlayer1Owner)
             continue;
         rows.push_back({
@@ -40,7 +40,7 @@ bool Game::OwnsWholeGroup(std::uint8_t index) const
     const std::string& company = m_squares[index].m_companyName;
     int members = 0;
     int owned = 0;
-    for (const FieldItem& square : m_squares) {
+    for (const SquareRecord& square : m_squares) {
         if (square.m_companyName != company)
             continue;
         ++members;

@@ -60,7 +60,7 @@ void Game::OfferPurchase()
     // The square asked about is the one bought and marked, wherever player 1 stands once the
     // question is answered.
     const std::uint8_t index = m_players.m_position1;
-    FieldItem& square = m_squares[index];
+    SquareRecord& square = m_squares[index];
     const char* product = square.m_productName.c_str();
     const char* company = square.m_companyName.c_str();
     if (m_players.m_cash1 < square.m_price) {
@@ -80,7 +80,7 @@ void Game::OfferPurchase()
 
 void Game::PayRent()
 {
-    const FieldItem& square = Landed();
+    const SquareRecord& square = Landed();
     if (square.m_mortgaged) {
         m_view.AddMessage(Format(kRentFreeFormat, square.m_productName.c_str()));
         return;
@@ -93,6 +93,6 @@ void Game::PayRent()
 
 std::int32_t Game::ComputeIncome(std::uint8_t index) const
 {
-    const FieldItem& square = m_squares[index];
+    const SquareRecord& square = m_squares[index];
     return money::Percent(money::Mul(square.m_price, money::Add(square.m_shops, 1)), kIncomePercent);
 }

@@ -17,7 +17,7 @@ void Game::OnSell()
     const int i = GetSelectedSquare();
     if (i == -1)
         return;
-    FieldItem& square = m_squares[i];
+    SquareRecord& square = m_squares[i];
     square.m_owner = kNoOwner;
     std::int32_t proceeds = 0;
     if (square.m_mortgaged) {
@@ -43,7 +43,7 @@ void Game::OnMortgage()
 {
     const int i = GetSelectedSquare();
     if (i != -1) {
-        FieldItem& square = m_squares[i];
+        SquareRecord& square = m_squares[i];
         const auto index = static_cast<std::uint8_t>(i);
         const std::int32_t value = money::Percent(square.m_price, kMortgagePercent);
         std::string line;

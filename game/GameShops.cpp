@@ -20,7 +20,7 @@ void Game::OnAddShop()
     const int i = GetSelectedSquare();
     if (i == -1)
         return;
-    FieldItem& square = m_squares[i];
+    SquareRecord& square = m_squares[i];
     const std::int32_t cost =
         money::Percent(money::Mul(money::Add(square.m_shops, 1), square.m_price), kShopPercent);
     if (cost > m_players.m_cash1) {
@@ -38,7 +38,7 @@ void Game::OnRemoveShop()
     const int i = GetSelectedSquare();
     if (i == -1)
         return;
-    FieldItem& square = m_squares[i];
+    SquareRecord& square = m_squares[i];
     const std::int32_t value =
         money::Percent(money::Mul(square.m_price, square.m_shops), kShopPercent);
     const std::int32_t refund = money::Percent(value, kRefundPercent);
@@ -58,7 +58,7 @@ void Game::ShowShopChange(std::uint8_t index, const std::string& line)
 
 int Game::MarkerBitmap(std::uint8_t index) const
 {
-    const FieldItem& square = m_squares[index];
+    const SquareRecord& square = m_squares[index];
     if (square.m_mortgaged)
         return kMortgagedMarker;
     // The button rules keep the count within 0..5; should it ever leave that range, the marker

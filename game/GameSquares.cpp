@@ -11,7 +11,7 @@ constexpr std::int32_t kPricePerIndex = 15;
 void Game::InitSquareTable()
 {
     for (int i = 0; i < kSquareCount; ++i) {
-        FieldItem& square = m_squares[i];
+        SquareRecord& square = m_squares[i];
         const SquareEntry& entry = kSquareTable[static_cast<std::size_t>(i)];
         square.m_price = kPricePerIndex * i;
         if (entry.product != nullptr)

@@ -15,7 +15,6 @@
 #include "DialogUnits.h"
 #include "MainWindow.h"
 #include "ModalGate.h"
-#include "PictureSurface.h"
 #include "SystemMenu.h"
 #include "WindowFrame.h"
 #include "WindowProperties.h"
@@ -179,12 +178,7 @@ void CDialog::keyPressEvent(QKeyEvent* event)
 
 bool CDialog::IsGround(QPoint point) const
 {
-    // A picture surface is ground wherever no notify picture takes the mouse, as the statics it
-    // draws let the mouse through.
-    QWidget* child = childAt(point);
-    if (auto* surface = qobject_cast<CPictureSurface*>(child))
-        return surface->NotifyPictureAt(surface->parentWidget()->mapFrom(this, point)) == nullptr;
-    return child == nullptr;
+    return childAt(point) == nullptr;
 }
 
 void CDialog::contextMenuEvent(QContextMenuEvent* event)

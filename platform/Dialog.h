@@ -56,6 +56,9 @@ protected:
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Whether the point of the client area is the dialog's own ground, with no control there
+    // that takes the mouse: where a right-click opens the system menu.
+    virtual bool IsGround(QPoint point) const;
 
 private:
     void BuildFromTemplate();
@@ -65,8 +68,6 @@ private:
     void OnContextMenuKey();
     void UpdateDefaultButton();
     void ShowSystemMenu(const QPoint& globalPos);
-    // Whether the point of the client area is the dialog's own ground, with no control there.
-    bool IsGround(QPoint point) const;
     void FocusFirstTabStop();
     void RouteStandardCommands();
 

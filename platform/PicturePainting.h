@@ -1,10 +1,10 @@
-// Drawing a bitmap into its rectangle, whatever format its pixels are kept in.
+// Drawing a bitmap into its rectangle: the drawable form of a picture, made once, and its place.
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QSize>
 
-class QImage;
 class QPainter;
 
 namespace platform {
@@ -14,10 +14,16 @@ namespace platform {
 // integer halves, so an odd margin puts the spare pixel on the right or at the bottom.
 QRect CentredBitmapRect(const QRect& control, const QSize& bitmap);
 
-// Draws the whole picture into target by nearest neighbour, as the painter is set up. A picture
-// of indices into a colour table is first turned into the colours' own words, row by row through
-// its table, into a buffer kept for the next picture: the painter's own way with such an image
-// costs several times more, most of all at a scale, and the words drawn are the same.
-void DrawPicture(QPainter& painter, const QRect& target, const QImage& picture);
+// The picture as it is drawn: a picture of indices into a colour table becomes the colours' own
+// words, in the format its kind of picture has (opaque colours as RGB32, the others as ARGB32,
+// not premultiplied); any other picture is itself. The painter's own way with indices costs
+// several times more at every paint, most of all at a scale, for the same pixels. Each picture is
+// turned once, on the window's thread, and every control that shows it shares the result: the
+// bitmaps stay loaded, so the words do too.
+QImage DrawableBitmap(const QImage& picture);
+
+// Draws a drawable picture (DrawableBitmap) whole into target by nearest neighbour, as the
+// painter is set up.
+void DrawPicture(QPainter& painter, const QRect& target, const QImage& drawable);
 
 }  // namespace platform

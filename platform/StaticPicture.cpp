@@ -38,8 +38,11 @@ public:
             QAccessibleWidget::doAction(actionName);
             return;
         }
-        if (Pressable())
-            emit Picture()->clicked();
+        // The press returns at once, as a button's does: the click comes from the event loop.
+        if (Pressable()) {
+            CStaticPicture* picture = Picture();
+            QMetaObject::invokeMethod(picture, [picture] { emit picture->clicked(); }, Qt::QueuedConnection);
+        }
     }
 
 private:
@@ -58,6 +61,7 @@ CStaticPicture::CStaticPicture(QWidget* parent)
 void CStaticPicture::SetBitmap(const QImage& image)
 {
     m_bitmap = image;
+    m_drawable = platform::DrawableBitmap(image);
     update();
 }
 
@@ -86,7 +90,7 @@ void CStaticPicture::paintEvent(QPaintEvent*)
     // Nearest neighbour: at a device pixel ratio above 1 each bitmap pixel becomes a block of
     // its own colour, as the pixel art is drawn.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    platform::DrawPicture(painter, BitmapRect(), m_bitmap);
+    platform::DrawPicture(painter, BitmapRect(), m_drawable);
 }
 
 void CStaticPicture::mousePressEvent(QMouseEvent* event)

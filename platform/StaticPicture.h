@@ -42,5 +42,7 @@ private:
     QRect BitmapRect() const;
 
     QImage m_bitmap;
+    // The bitmap as it is drawn, made when the bitmap is given.
+    QImage m_drawable;
     bool m_notify = false;
 };

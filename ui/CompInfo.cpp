@@ -3,8 +3,8 @@
 
 #include <QLabel>
 
-#include "game/FieldItem.h"
 #include "game/Format.h"
+#include "game/SquareRecord.h"
 #include "game/Texts.h"
 #include "platform/DataExchange.h"
 #include "platform/WindowProperties.h"
@@ -18,11 +18,11 @@ CCompInfo::CCompInfo(QWidget* parent)
 
 CCompInfo::~CCompInfo() = default;
 
-void CCompInfo::Fill(const FieldItem& square)
+void CCompInfo::Fill(const SquareRecord& square)
 {
     m_productText = QString::fromStdString(square.m_productName);
     m_companyText = QString::fromStdString(square.m_companyName);
-    m_ownerText = QString::fromStdString(FieldItem::OwnerName(static_cast<std::uint32_t>(square.m_owner)));
+    m_ownerText = QString::fromStdString(SquareRecord::OwnerName(static_cast<std::uint32_t>(square.m_owner)));
     m_priceText = QString::fromStdString(Format(kMoneyFormat, square.m_price));
     m_shopsText = QString::fromStdString(Format(kCountFormat, square.m_shops));
     m_isMortgaged = square.m_mortgaged;

@@ -6,7 +6,7 @@
 #include "platform/Dialog.h"
 
 class QLabel;
-struct FieldItem;
+struct SquareRecord;
 
 // CCompInfo dlg(parent); dlg.Fill(square); dlg.DoModal(); — it only displays, and every way of
 // closing it has the same effect.
@@ -18,7 +18,7 @@ public:
     ~CCompInfo() override;
 
     // Takes a snapshot of the square's texts and mortgage.
-    void Fill(const FieldItem& square);
+    void Fill(const SquareRecord& square);
 
     bool m_isMortgaged = false;
     QLabel* m_mortgagedLabel = nullptr;  // control 1027, "Заложено"

@@ -13,11 +13,11 @@
 #include "AboutDlg.h"
 #include "CompInfo.h"
 #include "board/AccessibleNames.h"
+#include "board/BoardWidget.h"
 #include "board/CFieldItem.h"
 #include "game/Texts.h"
 #include "platform/DataExchange.h"
 #include "platform/ModalGate.h"
-#include "platform/PictureSurface.h"
 #include "platform/StaticPicture.h"
 #include "platform/SystemMenu.h"
 #include "platform/WindowProperties.h"
@@ -62,9 +62,6 @@ CZalvoraDlg::CZalvoraDlg(Runtime& runtime, QWidget* parent)
     , m_hIcon(res::LoadIcon(art::kAppIcon))
     , m_game(*this, runtime)
 {
-    // Made before the template's controls, the board's surface lies beneath them all, and the
-    // window reads its pictures to assistive technology from the first question on.
-    m_board = new CPictureSurface(this);
 }
 
 CZalvoraDlg::~CZalvoraDlg() = default;
@@ -99,6 +96,7 @@ bool CZalvoraDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     ConnectMessageMap();
+    ConnectKeys();
     m_messageList->setAccessibleName(QString::fromUtf8(kMessageListName));
     m_holdingsList->setAccessibleName(QString::fromUtf8(kHoldingsListName));
     m_die1->setAccessibleName(DieAccessibleName(kTemplateFace1));
@@ -163,6 +161,13 @@ void CZalvoraDlg::OnSysCommand(unsigned id)
         return;
     }
     CDialog::OnSysCommand(id);
+}
+
+bool CZalvoraDlg::IsGround(QPoint point) const
+{
+    if (m_board != nullptr && childAt(point) == m_board)
+        return m_board->SquareAt(point) == nullptr;
+    return CDialog::IsGround(point);
 }
 
 void CZalvoraDlg::OnThrow()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 
@@ -11,12 +12,12 @@
 #include "game/Runtime.h"
 #include "platform/Dialog.h"
 
+class BoardPicture;
+class BoardWidget;
 class CChip;
 class CSystemMenu;
 class CFieldItem;
-class CPictureSurface;
 class CStaticPicture;
-class CWindowlessPicture;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -62,9 +63,14 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     void OnSysCommand(unsigned id) override;
+    // The board's marker places let the mouse through, as statics without the notify style do.
+    bool IsGround(QPoint point) const override;
 
 private:
     void ConnectMessageMap();
+    // The keys of a player without a mouse: the throw's key, and F6 between the panes.
+    void ConnectKeys();
+    void OnNextPane(bool forward);
     void CreateHoldingsColumns();
     void LayoutControls();
     void CreateSquares();
@@ -101,13 +107,16 @@ private:
 
     QIcon m_hIcon;
 
-    // The board: windowless pictures of one surface beneath the other controls (the chips
-    // children of their squares), created at start-up and destroyed with the window.
-    CPictureSurface* m_board = nullptr;
+    // The board: one widget that draws the squares, the chips in them and the shop markers,
+    // created at start-up and destroyed with the window.
+    BoardWidget* m_board = nullptr;
     std::array<CFieldItem*, kSquareCount> m_squares{};
     std::array<CChip*, kSquareCount> m_chips1{};
     std::array<CChip*, kSquareCount> m_chips2{};
-    std::array<CWindowlessPicture*, kSquareCount> m_shopMarkers{};
+    std::array<BoardPicture*, kSquareCount> m_shopMarkers{};
+
+    // The control that had the focus when F6 took it to the board or the log, to go back to.
+    QPointer<QWidget> m_lastControl;
 
     // The rules and both players' state.
     Game m_game;

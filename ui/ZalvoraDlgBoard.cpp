@@ -1,16 +1,15 @@
-// CZalvoraDlg: creating the board's windowless controls: the squares, both players' chips and
-// the shop markers.
+// CZalvoraDlg: creating the board and its pictures: the squares, both players' chips and the
+// shop markers.
 #include "ZalvoraDlg.h"
 
 #include "board/AccessibleNames.h"
 #include "board/BoardGeometry.h"
+#include "board/BoardWidget.h"
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
 #include "game/Format.h"
 #include "game/Shops.h"
 #include "platform/ModalGate.h"
-#include "platform/PictureSurface.h"
-#include "platform/WindowFrame.h"
 #include "res/PictureTable.h"
 #include "res/Resources.h"
 
@@ -27,11 +26,12 @@ struct ChipKind {
 
 void CZalvoraDlg::CreateSquares()
 {
-    platform::MoveWindow(m_board, QRect(3, 3, W, H));
+    // Made after the template's controls, the board is read to assistive technology after them;
+    // its shape leaves the controls inside the ring their own clicks.
+    m_board = new BoardWidget(this);
     for (std::uint8_t i = 0; i < kSquareCount; ++i) {
         auto* square = new CFieldItem(m_board, m_game.Square(i), i);
         m_squares[i] = square;
-        square->SetRect(SquareRect(i));
         square->SetBitmap(SquareImage(i));
         platform::ConnectUnblocked(square, &CFieldItem::infoRequested, this, &CZalvoraDlg::OnSquareInfo);
     }
@@ -52,10 +52,8 @@ void CZalvoraDlg::CreateChips(int player)
     auto& chips = this->*kind.chips;
     const QImage bitmap = res::LoadBitmap(kind.bitmap);
     for (std::uint8_t i = 0; i < kSquareCount; ++i) {
-        CFieldItem* square = m_squares[i];
-        auto* chip = new CChip(square, player, i);
+        auto* chip = new CChip(m_squares[i], player);
         chips[i] = chip;
-        chip->SetRect(ChipRect(square->Rect().size(), i, player));
         chip->SetBitmap(bitmap);
         chip->SetVisible(false);
     }
@@ -68,9 +66,8 @@ void CZalvoraDlg::CreateShopMarkers()
     for (std::uint8_t i = 0; i < kSquareCount; ++i) {
         if (!IsPurchasable(i))
             continue;
-        auto* picture = new CWindowlessPicture(m_board);
+        auto* picture = new BoardPicture(m_board, ShopMarkerRect(i));
         picture->setObjectName(QString::fromStdString(Format("marker%d", i)));
-        picture->SetRect(ShopMarkerRect(i));
         picture->SetBitmap(marker);
         picture->SetAccessibleName(ShopMarkerAccessibleName(kNoShopsMarker));
         picture->SetVisible(false);

@@ -9,6 +9,7 @@
 #include "CardDialog.h"
 #include "board/AccessibleNames.h"
 #include "board/BoardGeometry.h"
+#include "board/BoardPicture.h"
 #include "board/CChip.h"
 #include "platform/MessageBox.h"
 #include "platform/StaticPicture.h"
@@ -82,7 +83,7 @@ void CZalvoraDlg::MoveChip(std::uint8_t from, std::uint8_t to)
 
 void CZalvoraDlg::UpdateShopMarker(std::uint8_t index, int bitmap)
 {
-    CWindowlessPicture* marker = m_shopMarkers[index];
+    BoardPicture* marker = m_shopMarkers[index];
     marker->SetBitmap(res::LoadBitmap(bitmap));
     marker->SetAccessibleName(ShopMarkerAccessibleName(bitmap));
     marker->SetVisible(true);

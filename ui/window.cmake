@@ -2,6 +2,7 @@
 target_sources(zalvora_ui PRIVATE
     ZalvoraDlg.cpp
     ZalvoraDlgBoard.cpp
+    ZalvoraDlgKeys.cpp
     ZalvoraDlgLayout.cpp
     ZalvoraDlgView.cpp
 )

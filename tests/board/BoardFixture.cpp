@@ -1,29 +1,68 @@
-// A board of 40 square controls on a picture surface, placed as the main window places them.
+// A board of 40 squares on a board widget, in a ground window as the main window holds it.
 #include "BoardFixture.h"
 
 #include <QTest>
 
 #include "board/BoardGeometry.h"
+#include "board/CChip.h"
+#include "platform/StaticPicture.h"
 
 namespace testpictures {
 
 Board::Board()
     : m_window(QSize(476, 476))
-    , m_surface(new CPictureSurface(&m_window))
+    , m_board(new BoardWidget(&m_window))
 {
-    m_surface->setGeometry(m_window.rect());
-    m_surface->show();
+    m_board->show();
     for (int i = 0; i < 40; ++i) {
         const auto index = static_cast<std::uint8_t>(i);
-        auto* square = new CFieldItem(m_surface, m_records[static_cast<std::size_t>(i)], index);
-        square->SetRect(SquareRect(index));
-        m_squares[static_cast<std::size_t>(i)] = square;
+        m_squares[static_cast<std::size_t>(i)] = new CFieldItem(m_board, m_records[static_cast<std::size_t>(i)], index);
     }
 }
 
 void Board::ClickAt(QPoint windowPoint)
 {
     QTest::mouseClick(m_window.windowHandle(), Qt::LeftButton, {}, windowPoint);
+}
+
+DressedBoard::DressedBoard()
+{
+    for (int i = 0; i < 40; ++i) {
+        const QRect rect = SquareRect(static_cast<std::uint8_t>(i));
+        board.Square(i).SetBitmap(Gradient(rect.width() - 5, rect.height() - 10));
+    }
+    for (int i : {0, 5, 15, 20, 25, 35}) {
+        for (int player : {1, 2}) {
+            auto* chip = new CChip(&board.Square(i), player);
+            chip->SetBitmap(Gradient(20, 20).mirrored(player == 2, false));
+            chip->SetVisible(i % 10 != 5 || player == 1);
+        }
+    }
+    // The markers of 1 and 39 touch at a corner: one shown, one hidden.
+    for (int i : {1, 6, 16, 26, 36, 39}) {
+        auto* marker = new BoardPicture(&board.Widget(), ShopMarkerRect(static_cast<std::uint8_t>(i)));
+        marker->SetBitmap(Gradient(11, 11).mirrored(false, true));
+        marker->SetVisible(i < 30);
+    }
+    QCoreApplication::processEvents();
+}
+
+QImage DressedBoard::DrawnByControls()
+{
+    GroundWindow window(board.Window().size());
+    for (BoardPicture* picture : board.Widget().Pictures()) {
+        auto* control = new CStaticPicture(&window);
+        control->setGeometry(picture->Rect());
+        control->SetBitmap(picture->GetBitmap());
+        control->setVisible(picture->IsVisible());
+        for (BoardPicture* chip : picture->Children()) {
+            auto* child = new CStaticPicture(control);
+            child->setGeometry(chip->Rect().translated(-picture->Rect().topLeft()));
+            child->SetBitmap(chip->GetBitmap());
+            child->setVisible(chip->IsVisible());
+        }
+    }
+    return Grab(window);
 }
 
 }  // namespace testpictures

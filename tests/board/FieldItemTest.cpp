@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "AccessibleBus.h"
 #include "BoardFixture.h"
 #include "board/BoardGeometry.h"
 #include "board/CFieldItem.h"
@@ -17,7 +18,7 @@ const std::set<int> kWithoutInfo{0, 3, 10, 13, 17, 20, 22, 30, 33, 37};
 
 QString AccessibleNameOf(QObject& picture)
 {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&picture);
+    QAccessibleInterface* accessible = bus::InterfaceOf(&picture);
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
@@ -31,22 +32,29 @@ TEST(FieldItemIdentity, CarriesItsIndexInAnIdWiderThanSixteenBits)
         EXPECT_GT(square.Id(), 0xFFFFu);
         EXPECT_EQ(CFieldItem::IndexFromId(square.Id()), i);
         EXPECT_EQ(&square.Record(), &board.Record(i));
+        EXPECT_EQ(square.Index(), i);
+        EXPECT_EQ(square.Rect(), SquareRect(static_cast<std::uint8_t>(i)));
+        EXPECT_EQ(board.Widget().Square(static_cast<std::uint8_t>(i)), &square);
         EXPECT_EQ(square.objectName(), QStringLiteral("square%1").arg(i));
     }
 }
 
 TEST(FieldItemClick, AsksForInformationOnOwnableSquaresOnly)
 {
-    // A left click, or assistive technology's press action, which every square offers.
+    // A left click, or assistive technology's press action, which every square offers and
+    // whose click comes from the event loop.
     testpictures::Board board;
     const std::pair<const char*, std::function<void(int)>> ways[] = {
         {"mouse", [&board](int i) { board.ClickAt(SquareRect(static_cast<std::uint8_t>(i)).center()); }},
         {"press action",
          [&board](int i) {
-             QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(&board.Square(i))->actionInterface();
+             QAccessibleActionInterface* actions = bus::InterfaceOf(&board.Square(i))->actionInterface();
              ASSERT_NE(actions, nullptr);
              ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+             QSignalSpy requested(&board.Square(i), &CFieldItem::infoRequested);
              actions->doAction(QAccessibleActionInterface::pressAction());
+             EXPECT_EQ(requested.count(), 0) << "the press returns before the click";
+             QCoreApplication::processEvents();
          }},
     };
     for (const auto& [way, press] : ways) {

@@ -1,6 +1,6 @@
-// What a screen reader hears of the board: the events the bus carries when a windowless picture
-// comes, goes or is renamed, the same as a picture control sends. Run with a real accessibility
-// bus, where Qt sends events at all.
+// What a screen reader hears of the board: the events the bus carries when a picture of the board
+// comes, goes or is renamed, the same as a picture control sends, and the square that takes the
+// focus. Run with a real accessibility bus, where Qt sends events at all.
 #include <QAccessible>
 #include <QTest>
 #include <functional>
@@ -11,11 +11,10 @@
 #include "MainWindowFixture.h"
 #include "ScriptedRuntime.h"
 #include "TestPictures.h"
+#include "board/BoardWidget.h"
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
-#include "platform/PictureSurface.h"
 #include "platform/StaticPicture.h"
-#include "platform/WindowlessPicture.h"
 
 namespace {
 
@@ -74,22 +73,20 @@ void WaitForTheBus()
 TEST(PictureBusEvents, APictureSendsWhatAPictureControlSends)
 {
     WaitForTheBus();
-    // A square with a chip, once as controls and once as windowless pictures.
-    testpictures::GroundWindow controls(QSize(120, 100));
+    // A square with a chip, once as controls and once as pictures of a board.
+    testpictures::GroundWindow controls(QSize(120, 120));
     auto* square = new CStaticPicture(&controls);
-    square->setGeometry(10, 10, 30, 70);
+    square->setGeometry(10, 10, 30, 100);
     auto* chip = new CStaticPicture(square);
-    chip->setGeometry(5, 20, 20, 20);
+    chip->setGeometry(5, 5, 20, 20);
     square->show();
     chip->show();
-    testpictures::GroundWindow pictures(QSize(120, 100));
-    auto* surface = new CPictureSurface(&pictures);
-    surface->setGeometry(pictures.rect());
-    surface->show();
-    auto* squarePicture = new CWindowlessPicture(surface);
-    squarePicture->SetRect(QRect(10, 10, 30, 70));
-    auto* chipPicture = new CWindowlessPicture(squarePicture);
-    chipPicture->SetRect(QRect(5, 20, 20, 20));
+    testpictures::GroundWindow pictures(QSize(476, 476));
+    auto* board = new BoardWidget(&pictures);
+    board->show();
+    SquareRecord record;
+    auto* squarePicture = new CFieldItem(board, record, 5);
+    auto* chipPicture = new CChip(squarePicture, 1);
     QCoreApplication::processEvents();
 
     struct Step {
@@ -102,15 +99,10 @@ TEST(PictureBusEvents, APictureSendsWhatAPictureControlSends)
         {"hidden", [&] { chip->hide(); }, [&] { chipPicture->SetVisible(false); }, {QAccessible::ObjectHide}},
         {"hidden again", [&] { chip->hide(); }, [&] { chipPicture->SetVisible(false); }, {}},
         {"shown", [&] { chip->show(); }, [&] { chipPicture->SetVisible(true); }, {QAccessible::ObjectShow}},
-        {"renamed", [&] { chip->setAccessibleName(QStringLiteral("Фишка игрока 1")); },
-         [&] { chipPicture->SetAccessibleName(QStringLiteral("Фишка игрока 1")); }, {QAccessible::NameChanged}},
+        {"renamed", [&] { chip->setAccessibleName(QStringLiteral("Фишка игрока 2")); },
+         [&] { chipPicture->SetAccessibleName(QStringLiteral("Фишка игрока 2")); }, {QAccessible::NameChanged}},
         {"given a new bitmap", [&] { chip->SetBitmap(testpictures::Gradient(20, 20)); },
          [&] { chipPicture->SetBitmap(testpictures::Gradient(20, 20)); }, {}},
-        // Hidden, a window says so even where it could not be seen.
-        {"hidden inside a hidden square",
-         [&] { square->hide(); chip->hide(); }, [&] { squarePicture->SetVisible(false); chipPicture->SetVisible(false); },
-         {QAccessible::ObjectHide}},
-        {"shown inside a hidden square", [&] { chip->show(); }, [&] { chipPicture->SetVisible(true); }, {}},
     };
     BusEvents bus;
     for (const Step& step : steps) {
@@ -138,6 +130,23 @@ TEST_F(BoardBusEvents, AThrowMovesTheChipAndABuyingShowsTheMarkerToTheScreenRead
     EXPECT_EQ(bus.About(Marker(9)), (Events{QAccessible::NameChanged, QAccessible::ObjectShow}));
     m_dialog.HideShopMarker(9);
     EXPECT_EQ(bus.About(Marker(9)), Events{QAccessible::ObjectHide});
+}
+
+TEST_F(BoardBusEvents, TheSquareThatTakesTheFocusIsReported)
+{
+    WaitForTheBus();
+    BusEvents bus;
+    QTest::keyClick(&m_dialog, Qt::Key_F6);
+    ASSERT_TRUE(Board()->hasFocus());
+    // The square's after the board's own, from the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bus.About(Square(0)).empty(); }, 2000));
+    QTest::keyClick(Board(), Qt::Key_Right);
+    EXPECT_EQ(bus.About(Square(1)), Events{QAccessible::Focus});
+    QTest::keyClick(Board(), Qt::Key_Right);
+    EXPECT_EQ(bus.About(Square(2)), Events{QAccessible::Focus});
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Board());
+    ASSERT_NE(board->focusChild(), nullptr);
+    EXPECT_EQ(board->focusChild()->object(), Square(2));
 }
 
 }  // namespace

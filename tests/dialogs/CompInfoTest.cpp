@@ -26,7 +26,7 @@ QString Shown(CDialog& dialog, int id)
 struct SquareCase {
     const char* name;
     std::uint8_t index;
-    std::function<void(FieldItem&)> change;  // what happened to the square before the click
+    std::function<void(SquareRecord&)> change;  // what happened to the square before the click
     const char* product;
     const char* company;
     const char* owner;
@@ -45,7 +45,7 @@ TEST_P(CompInfoTest, ShowsTheSquare)
     ScriptedRuntime runtime;
     Game game(view, runtime);
     game.InitSquareTable();
-    FieldItem square = game.Square(c.index);
+    SquareRecord square = game.Square(c.index);
     if (c.change)
         c.change(square);
 
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         SquareCase{"Square26AtTheStart", 26, nullptr, "GeForce", "GeForce", "бесхозное предприятие", "$390", "0",
                    false},
         SquareCase{"OwnedMortgagedWithTwoShops", 39,
-                   [](FieldItem& square) {
+                   [](SquareRecord& square) {
                        square.m_owner = 1;
                        square.m_shops = 2;
                        square.m_mortgaged = true;
@@ -99,7 +99,7 @@ TEST(CompInfoCloseTest, EveryWayOfClosingEndsTheDialog)
 {
     for (const CloseWay way : kCloseWays) {
         SCOPED_TRACE(CloseWayName(way));
-        FieldItem square;
+        SquareRecord square;
         square.m_productName = "Pentium 4";
         CCompInfo dialog;
         dialog.Fill(square);

@@ -18,7 +18,7 @@
 #include "CloseWay.h"
 #include "FakeShell.h"
 #include "ModalScript.h"
-#include "game/FieldItem.h"
+#include "game/SquareRecord.h"
 #include "res/templates/AboutTexts.h"
 #include "res/templates/DialogIds.h"
 #include "ui/AboutDlg.h"
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CompInfoAccessibilityTest, EachValueIsLabelledByTheNameOnItsLine)
 {
-    FieldItem square;
+    SquareRecord square;
     square.m_productName = "WebDesigner";
     square.m_companyName = "персонал";
     square.m_price = 75;

@@ -12,8 +12,8 @@
 #include "CloseWay.h"
 #include "ModalScript.h"
 #include "ScriptedRuntime.h"
-#include "platform/PictureSurface.h"
-#include "platform/WindowlessPicture.h"
+#include "board/BoardPicture.h"
+#include "board/BoardWidget.h"
 #include "res/templates/DialogIds.h"
 #include "ui/CompInfo.h"
 #include "ui/ZalvoraDlg.h"
@@ -29,21 +29,21 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window));
     }
 
-    CWindowlessPicture* Square(int index)
+    BoardPicture* Square(int index)
     {
-        return m_window.findChild<CWindowlessPicture*>(QStringLiteral("square%1").arg(index));
+        return m_window.findChild<BoardPicture*>(QStringLiteral("square%1").arg(index));
     }
 
-    // A press of the mouse in the middle of a picture, on the surface that draws the board.
-    static void ClickMiddle(const CWindowlessPicture* picture)
+    // A press of the mouse in the middle of a picture, on the widget that draws the board.
+    static void ClickMiddle(const BoardPicture* picture)
     {
-        CPictureSurface* board = picture->Surface();
-        QTest::mouseClick(board, Qt::LeftButton, {}, picture->WindowRect().center() - board->pos());
+        BoardWidget* board = picture->Board();
+        QTest::mouseClick(board, Qt::LeftButton, {}, picture->Rect().center() - board->pos());
     }
 
     // Clicks the middle of a picture and gives the product shown by the information box that
     // opens, or nothing when another window or none opens.
-    std::optional<QString> ProductShownOnClick(const CWindowlessPicture* target)
+    std::optional<QString> ProductShownOnClick(const BoardPicture* target)
     {
         std::optional<QString> product;
         ModalScript script;
@@ -66,7 +66,7 @@ TEST_F(SquareClickTest, SquaresWithoutInformationOpenNothing)
 {
     for (const int index : {0, 3, 10, 13, 17, 20, 22, 30, 33, 37}) {
         SCOPED_TRACE(index);
-        CWindowlessPicture* square = Square(index);
+        BoardPicture* square = Square(index);
         ASSERT_NE(square, nullptr);
         ModalScript script;
         script.Run([square] { ClickMiddle(square); });
@@ -99,7 +99,7 @@ TEST_F(SquareClickTest, ClickOnAChipReachesItsSquare)
     refusal.Run([throwButton] { QTest::mouseClick(throwButton, Qt::LeftButton); });
     ASSERT_EQ(m_window.GetGame().State().m_position1, 5);
 
-    CWindowlessPicture* chip = m_window.findChild<CWindowlessPicture*>(QStringLiteral("chip1_5"));
+    BoardPicture* chip = m_window.findChild<BoardPicture*>(QStringLiteral("chip1_5"));
     ASSERT_NE(chip, nullptr);
     ASSERT_TRUE(chip->IsShown());
     EXPECT_EQ(ProductShownOnClick(chip), QStringLiteral("WebDesigner"));

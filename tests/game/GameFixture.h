@@ -32,7 +32,7 @@ protected:
         return *m_given;
     }
     Players& GivenPlayers() { return Given().players; }
-    FieldItem& GivenSquare(std::uint8_t index) { return Given().squares[index]; }
+    SquareRecord& GivenSquare(std::uint8_t index) { return Given().squares[index]; }
 
     // The game, with the position set up so far.
     Game& TheGame()
@@ -44,7 +44,7 @@ protected:
         return *m_game;
     }
     const Players& State() { return TheGame().State(); }
-    const FieldItem& Square(std::uint8_t index) { return TheGame().Square(index); }
+    const SquareRecord& Square(std::uint8_t index) { return TheGame().Square(index); }
 
     // Back to the position the window starts with.
     void Restart()
@@ -58,7 +58,7 @@ protected:
     // Gives a square to player 1 as it stands, without touching the money.
     void Own(std::uint8_t index, std::int32_t shops = 0, bool mortgaged = false)
     {
-        FieldItem& square = GivenSquare(index);
+        SquareRecord& square = GivenSquare(index);
         square.m_owner = kPlayer1Owner;
         square.m_shops = shops;
         square.m_mortgaged = mortgaged;

@@ -121,7 +121,7 @@ TEST(ButtonRules, EnabledButtonsAndMortgageLabelByTheSquaresState)
         {true, 5, false, {false, false, false, "Выкупить"}},
     };
     for (const auto& c : cases) {
-        FieldItem square;
+        SquareRecord square;
         square.m_owner = kPlayer1Owner;
         square.m_mortgaged = c.mortgaged;
         square.m_shops = c.shops;

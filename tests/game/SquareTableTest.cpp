@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "game/FieldItem.h"
+#include "game/SquareRecord.h"
 
 namespace {
 
-TEST(FieldItem, NewRecordHasItsConstructionDefaults)
+TEST(SquareRecord, NewRecordHasItsConstructionDefaults)
 {
-    const FieldItem square;
+    const SquareRecord square;
     EXPECT_EQ(square.m_owner, 0);
     EXPECT_EQ(square.m_productName, "some company");
     EXPECT_EQ(square.m_companyName, "big group");
@@ -20,7 +20,7 @@ TEST(FieldItem, NewRecordHasItsConstructionDefaults)
     EXPECT_FALSE(square.m_mortgaged);
 }
 
-TEST(FieldItem, OwnerNameGivesTheTextOfEachOwnerNumber)
+TEST(SquareRecord, OwnerNameGivesTheTextOfEachOwnerNumber)
 {
     const struct {
         std::uint32_t owner;
@@ -30,7 +30,7 @@ TEST(FieldItem, OwnerNameGivesTheTextOfEachOwnerNumber)
         {4, "игрок 4"},               {5, "dunno !!!"}, {0xFFFFFFFFu, "dunno !!!"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FieldItem::OwnerName(c.owner), c.name) << "owner " << c.owner;
+        EXPECT_EQ(SquareRecord::OwnerName(c.owner), c.name) << "owner " << c.owner;
 }
 
 TEST(IsPurchasable, ExactlyTheCornersTaxLuckAndLotteryCannotBeOwned)

@@ -1,5 +1,5 @@
-// Drawing a picture kept as indices: the same pixels as the words it stands for, on either kind
-// of window surface, at scale 1 and 2, whatever was drawn before it.
+// Drawing a picture kept as indices: turned once into the words it stands for, it draws the same
+// pixels as they do, on either kind of window surface, at scale 1 and 2.
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -69,7 +69,10 @@ TEST_P(PicturePaintingTest, IndicesDrawAsTheirWords)
                                                                     const QImage& image) {
             painter.drawImage(target, image, image.rect());
         });
-        const QImage drawn = DrawnOnSurface(c.surface, c.ratio, picture, platform::DrawPicture);
+        const QImage drawn = DrawnOnSurface(c.surface, c.ratio, picture, [](QPainter& painter, const QRect& target,
+                                                                               const QImage& image) {
+            platform::DrawPicture(painter, target, platform::DrawableBitmap(image));
+        });
         EXPECT_EQ(drawn, expected) << size.width() << " x " << size.height();
     }
 }
@@ -100,11 +103,29 @@ TEST(PicturePainting, AnIndexPastTheTableDrawsNothingOfAnotherPicture)
     QImage surface(20, 20, QImage::Format_RGB32);
     surface.fill(Qt::white);
     QPainter painter(&surface);
-    platform::DrawPicture(painter, QRect(0, 0, 8, 8), first);
-    platform::DrawPicture(painter, QRect(10, 10, 8, 8), second);
+    platform::DrawPicture(painter, QRect(0, 0, 8, 8), platform::DrawableBitmap(first));
+    platform::DrawPicture(painter, QRect(10, 10, 8, 8), platform::DrawableBitmap(second));
     painter.end();
     EXPECT_NE(surface.pixel(14, 14), many[150]);
     EXPECT_EQ(surface.pixel(10, 10), 0xFFFF0000u);
+}
+
+TEST(PicturePainting, APictureIsTurnedOnceAndSharedByItsCopies)
+{
+    const QImage picture = IndexedPicture(6, 4, {0xFF112233u, 0xFF445566u});
+    const QImage copy = picture;
+    const QImage drawable = platform::DrawableBitmap(picture);
+    EXPECT_EQ(drawable.format(), QImage::Format_RGB32);
+    // The same words, not a second turning of the same picture.
+    EXPECT_EQ(platform::DrawableBitmap(copy).constBits(), drawable.constBits());
+    // A picture in words already is drawn as it is.
+    const QImage words = WordsOfPicture(picture);
+    EXPECT_EQ(platform::DrawableBitmap(words).constBits(), words.constBits());
+    // A changed picture is a picture of its own.
+    QImage changed = picture;
+    changed.setPixel(0, 0, 1);
+    EXPECT_EQ(platform::DrawableBitmap(changed).pixel(0, 0), 0xFF445566u);
+    EXPECT_EQ(platform::DrawableBitmap(picture).pixel(0, 0), 0xFF112233u);
 }
 
 }  // namespace

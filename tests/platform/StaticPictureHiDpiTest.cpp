@@ -1,8 +1,6 @@
-// The static picture control at a device pixel ratio of 2, twice the size and still crisp, and
-// the picture surface drawing the same.
+// The static picture control at a device pixel ratio of 2, twice the size and still crisp.
 #include <gtest/gtest.h>
 
-#include "PictureScene.h"
 #include "TestPictures.h"
 #include "platform/StaticPicture.h"
 
@@ -34,18 +32,6 @@ TEST(StaticPictureHiDpi, DoublesEachPixelIntoABlockOfItsOwnColour)
             const QRgb expected = onPicture ? source.pixel(inPicture) : kGround.rgb();
             ASSERT_EQ(drawn.pixel(x, y), expected) << "at device pixel (" << x << ", " << y << ")";
         }
-    }
-}
-
-TEST(PictureSurfaceHiDpi, DrawsEverySceneAsPictureControlsDo)
-{
-    for (const testpictures::NamedScene& scene : testpictures::Scenes()) {
-        SCOPED_TRACE(scene.name);
-        const QImage controls = testpictures::DrawnByControls(testpictures::kSceneWindow, scene.pictures);
-        const QImage surface = testpictures::DrawnBySurface(testpictures::kSceneWindow, scene.pictures);
-        ASSERT_EQ(controls.size(), 2 * testpictures::kSceneWindow);
-        ASSERT_EQ(surface.size(), controls.size());
-        EXPECT_TRUE(surface == controls);
     }
 }
 

@@ -172,7 +172,7 @@ TEST(StaticPictureClicks, LetsTheMouseThroughToWhatLiesBeneathWithoutNotify)
 
 TEST(StaticPictureClicks, AssistiveTechnologyPressesAPictureWithTheNotifyStyle)
 {
-    // The press action is the click, for a picture that reports clicks and is enabled.
+    // The press action queues the click, for a picture that reports clicks and is enabled.
     struct Case {
         const char* name;
         bool notify;
@@ -200,6 +200,9 @@ TEST(StaticPictureClicks, AssistiveTechnologyPressesAPictureWithTheNotifyStyle)
         if (actions != nullptr)
             actions->doAction(QAccessibleActionInterface::pressAction());
 
+        // The press returns before the click, which the event loop then gives.
+        EXPECT_EQ(clicked.count(), 0);
+        QCoreApplication::processEvents();
         EXPECT_EQ(clicked.count(), c.pressOffered ? 1 : 0);
     }
 }

@@ -101,22 +101,29 @@ protected:
         ModalScript::RunWith(std::move(answers), action);
     }
 
-    // A mouse click in the middle of the first control whose accessible name holds the text,
+    // The first picture of the tree, depth first, whose accessible name holds the text.
+    static QAccessibleInterface* FindNamed(QAccessibleInterface* node, const QString& text)
+    {
+        for (int i = 0; node != nullptr && i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            if (child->role() == QAccessible::Graphic && child->text(QAccessible::Name).contains(text))
+                return child;
+            if (QAccessibleInterface* found = FindNamed(child, text))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // A mouse click in the middle of the first picture whose accessible name holds the text,
     // whatever widget draws it.
     void ClickWhereTheReaderSays(const QString& text)
     {
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&m_dialog);
-        for (int i = 0; i < window->childCount(); ++i) {
-            QAccessibleInterface* child = window->child(i);
-            if (!child->text(QAccessible::Name).contains(text))
-                continue;
-            const QPoint centre = m_dialog.mapFromGlobal(child->rect().center());
-            QWidget* target = m_dialog.childAt(centre);
-            ASSERT_NE(target, nullptr);
-            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&m_dialog, centre));
-            return;
-        }
-        FAIL() << "nothing is named " << text.toStdString();
+        QAccessibleInterface* named = FindNamed(QAccessible::queryAccessibleInterface(&m_dialog), text);
+        ASSERT_NE(named, nullptr) << "nothing is named " << text.toStdString();
+        const QPoint centre = m_dialog.mapFromGlobal(named->rect().center());
+        QWidget* target = m_dialog.childAt(centre);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&m_dialog, centre));
     }
 
     QString m_folder;

@@ -39,7 +39,7 @@ std::string Differs(const Compared& value)
            std::to_string(value.model);
 }
 
-std::string SquareDifference(int index, const FieldItem& square, const ModelSquare& want)
+std::string SquareDifference(int index, const SquareRecord& square, const ModelSquare& want)
 {
     const std::string name = "square " + std::to_string(index) + "'s ";
     if (square.m_owner != 0 && square.m_owner != 1)
@@ -82,7 +82,7 @@ std::string FindGameDifference(const GameModel& model, const Game& game)
             return Differs(number);
     }
     for (int i = 0; i < kSquareCount; ++i) {
-        const FieldItem& square = game.Square(static_cast<std::uint8_t>(i));
+        const SquareRecord& square = game.Square(static_cast<std::uint8_t>(i));
         const ModelSquare& want = model.Square(i);
         if (square.m_owner != want.owner || square.m_shops != want.shops || square.m_mortgaged != want.mortgaged ||
             square.m_price != GameModel::Price(i) || square.m_productName != want.product ||

@@ -20,7 +20,7 @@ GameModel::SquareNames NamesOf(const Game& game)
 {
     GameModel::SquareNames names;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const FieldItem& square = game.Square(static_cast<std::uint8_t>(i));
+        const SquareRecord& square = game.Square(static_cast<std::uint8_t>(i));
         names[i] = {square.m_productName, square.m_companyName};
     }
     return names;

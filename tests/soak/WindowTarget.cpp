@@ -12,10 +12,11 @@
 #include "RandomPlayer.h"
 #include "SoakGame.h"
 #include "board/BoardGeometry.h"
+#include "board/BoardPicture.h"
+#include "board/BoardWidget.h"
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
 #include "platform/MainWindow.h"
-#include "platform/PictureSurface.h"
 #include "platform/StaticPicture.h"
 #include "platform/SystemMenu.h"
 #include "res/Resources.h"
@@ -96,7 +97,7 @@ void WindowTarget::FindControls()
                 fault = "player " + std::to_string(player) + "'s chip on square " + std::to_string(i) +
                         " is missing or not on its square";
         }
-        m_markers[index] = m_dialog->findChild<CWindowlessPicture*>(QStringLiteral("marker%1").arg(i));
+        m_markers[index] = m_dialog->findChild<BoardPicture*>(QStringLiteral("marker%1").arg(i));
         if ((m_markers[index] != nullptr) != GameModel::CanBeOwned(i) && fault.empty())
             fault = "square " + std::to_string(i) + (m_markers[index] != nullptr ? " has a marker, and it cannot be owned"
                                                                                  : " has no marker");
@@ -155,8 +156,8 @@ void WindowTarget::Key(int key)
 void WindowTarget::ClickSquare(int index)
 {
     CFieldItem* square = m_squares[static_cast<std::size_t>(index)];
-    // The middle of the square, on the surface that draws the board.
-    CPictureSurface* board = square->Surface();
+    // The middle of the square, on the widget that draws the board.
+    BoardWidget* board = square->Board();
     QTest::mouseClick(board, Qt::LeftButton, {}, square->Rect().center() - board->pos());
 }
 
@@ -219,7 +220,7 @@ const Screen& WindowTarget::Look(std::size_t logFrom)
             screen.chips1.push_back(i);
         if (m_chips[1][index]->IsShown())
             chips2.push_back(i);
-        const CWindowlessPicture* marker = m_markers[index];
+        const BoardPicture* marker = m_markers[index];
         screen.markers[index] = marker != nullptr && marker->IsShown() ? MarkerNumber(marker->GetBitmap()) : 0;
     }
     screen.chips2 = chips2;

@@ -12,10 +12,10 @@
 #include "SoakTarget.h"
 #include "game/Game.h"
 
+class BoardPicture;
 class CChip;
 class CFieldItem;
 class CStaticPicture;
-class CWindowlessPicture;
 class CZalvoraDlg;
 class QLabel;
 class QListWidget;
@@ -72,7 +72,7 @@ private:
     std::array<CStaticPicture*, 2> m_dice{};
     std::array<CFieldItem*, kSquareCount> m_squares{};
     std::array<std::array<CChip*, kSquareCount>, 2> m_chips{};
-    std::array<CWindowlessPicture*, kSquareCount> m_markers{};
+    std::array<BoardPicture*, kSquareCount> m_markers{};
     std::array<QImage, 7> m_markerPictures;  // 164..170
     std::array<QImage, 6> m_diePictures;     // faces 1..6
 };

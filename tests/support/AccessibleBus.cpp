@@ -24,11 +24,38 @@ QAccessibleTableInterface* TableOf(QAbstractItemView* view)
     return accessible != nullptr ? accessible->tableInterface() : nullptr;
 }
 
+// The node for the object in the subtree, depth first.
+QAccessibleInterface* FindIn(QAccessibleInterface* node, const QObject* object)
+{
+    for (int i = 0; node != nullptr && i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child == nullptr)
+            continue;
+        if (child->object() == object)
+            return child;
+        if (QAccessibleInterface* found = FindIn(child, object))
+            return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+QAccessibleInterface* InterfaceOf(QObject* control)
+{
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control))
+        return accessible;
+    // An object with no window of its own (a picture that a widget draws) is a node of the
+    // tree of the widget that holds it, as a client walking the tree reaches it.
+    QObject* holder = control->parent();
+    while (holder != nullptr && !holder->isWidgetType())
+        holder = holder->parent();
+    return holder != nullptr ? FindIn(QAccessible::queryAccessibleInterface(holder), control) : nullptr;
+}
 
 bool Press(QObject* control)
 {
-    return DoAction(QAccessible::queryAccessibleInterface(control), QAccessibleActionInterface::pressAction());
+    return DoAction(InterfaceOf(control), QAccessibleActionInterface::pressAction());
 }
 
 bool PressMenuEntry(QMenu* menu, QAction* action)

@@ -3,6 +3,7 @@
 #pragma once
 
 class QAbstractItemView;
+class QAccessibleInterface;
 class QAction;
 class QMenu;
 class QObject;
@@ -14,6 +15,9 @@ namespace bus {
 // a tenth of a second later.
 inline constexpr int kClickDelayMs = 150;
 
+// The accessible interface of a control, or of an object that a widget draws (a square of the
+// board), found as a client finds it: in the tree of the widget that holds it.
+QAccessibleInterface* InterfaceOf(QObject* control);
 // The control's press action (a button's, a square's); false when it offers none.
 bool Press(QObject* control);
 // The press action of the menu's entry for the action, whether the menu is open or not; false

@@ -43,7 +43,7 @@ TEST_F(BoardPixelsTest, EverySquareShowsItsPictureCentred)
         QRegion chips;
         for (int player : {1, 2}) {
             if (Chip(player, i)->IsVisible())
-                chips += Chip(player, i)->Rect().translated(square.topLeft());
+                chips += Chip(player, i)->Rect();
         }
         EXPECT_EQ(Differences(window, picture, origin, chips), 0) << "square " << i;
     }

@@ -236,8 +236,10 @@ TEST_F(BusWithoutBoxTest, TheSamePressesPlayTheGameWhenNoBoxIsOpen)
     OwnTwoProducts();
 
     // The square shows its information.
-    const std::vector<ModalSeen> info =
-        ModalScript::RunWith({ModalScript::Key(Qt::Key_Escape)}, [this] { ASSERT_TRUE(bus::Press(Square(5))); });
+    const std::vector<ModalSeen> info = ModalScript::RunWith({ModalScript::Key(Qt::Key_Escape)}, [this] {
+        ASSERT_TRUE(bus::Press(Square(5)));
+        QTest::qWait(bus::kClickDelayMs);
+    });
     ASSERT_EQ(info.size(), 1u);
     EXPECT_EQ(info[0].className, QStringLiteral("CCompInfo"));
 
@@ -270,6 +272,30 @@ TEST_F(BusWithoutBoxTest, TheSamePressesPlayTheGameWhenNoBoxIsOpen)
     ASSERT_EQ(question.size(), 1u);
     EXPECT_EQ(question[0].text, QStringLiteral("Купить 'Acrobat' входящий в состав 'Adobe' за $165?"));
     EXPECT_EQ(ChipSquares(1), std::vector<int>{11});
+}
+
+TEST_F(BusWithoutBoxTest, ASquaresPressReturnsAtOnceAndTheInformationOpensAfter)
+{
+    // A screen reader's call must not wait for the box: the press only queues the click.
+    bool opened = false;
+    bool pressReturned = false;
+    bool openedBeforeThePressReturned = true;
+    const std::vector<ModalSeen> seen = ModalScript::RunWith(
+        {[&](QWidget* modal) {
+            opened = true;
+            openedBeforeThePressReturned = !pressReturned;
+            ModalScript::Key(Qt::Key_Escape)(modal);
+        }},
+        [&] {
+            ASSERT_TRUE(bus::Press(Square(26)));
+            pressReturned = true;
+            EXPECT_FALSE(opened) << "the box opened inside the bus's call";
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 2000));
+        });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].className, QStringLiteral("CCompInfo"));
+    EXPECT_FALSE(openedBeforeThePressReturned);
 }
 
 }  // namespace

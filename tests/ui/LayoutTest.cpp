@@ -6,14 +6,21 @@
 #include "MainWindowFixture.h"
 #include "QtPrinting.h"
 #include "board/BoardGeometry.h"
+#include "board/BoardPicture.h"
+#include "board/BoardWidget.h"
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
 #include "game/Game.h"
-#include "platform/PictureSurface.h"
 #include "platform/StaticPicture.h"
 #include "platform/WindowFrame.h"
 
 namespace {
+
+// A chip's rectangle in its square's own coordinates, as the chip table gives it.
+QRect InSquare(const CChip& chip)
+{
+    return chip.Rect().translated(-chip.ParentPicture()->Rect().topLeft());
+}
 
 struct ControlPlace {
     int id;
@@ -58,7 +65,7 @@ TEST_F(LayoutTest, TheSquaresTileTheRing)
     for (int i = 0; i < kSquareCount; ++i) {
         ASSERT_NE(Square(i), nullptr) << i;
         EXPECT_EQ(Square(i)->Rect(), SquareRect(static_cast<std::uint8_t>(i))) << i;
-        EXPECT_EQ(Square(i)->Surface(), Board());
+        EXPECT_EQ(Square(i)->Board(), Board());
         EXPECT_EQ(Square(i)->ParentPicture(), nullptr);
         EXPECT_EQ(Square(i)->Id(), 66600u + static_cast<unsigned>(i));
     }
@@ -71,30 +78,30 @@ TEST_F(LayoutTest, EachSquareCarriesBothPlayersChipsAtTheirPlaces)
             CChip* chip = Chip(player, i);
             ASSERT_NE(chip, nullptr) << player << "/" << i;
             EXPECT_EQ(chip->ParentPicture(), Square(i));
-            EXPECT_EQ(chip->Rect(), ChipRect(Square(i)->Rect().size(), static_cast<std::uint8_t>(i), player))
+            EXPECT_EQ(InSquare(*chip), ChipRect(Square(i)->Rect().size(), static_cast<std::uint8_t>(i), player))
                 << player << "/" << i;
             EXPECT_EQ(chip->Id(), 77700 + i);
         }
     }
     // Worked: a corner, a row square and a column square.
-    EXPECT_EQ(Chip(1, 20)->Rect(), QRect(40, 5, 20, 20));
-    EXPECT_EQ(Chip(2, 20)->Rect(), QRect(40, 30, 20, 20));
-    EXPECT_EQ(Chip(2, 25)->Rect(), QRect(5, 30, 20, 20));
-    EXPECT_EQ(Chip(2, 15)->Rect(), QRect(30, 5, 20, 20));
+    EXPECT_EQ(InSquare(*Chip(1, 20)), QRect(40, 5, 20, 20));
+    EXPECT_EQ(InSquare(*Chip(2, 20)), QRect(40, 30, 20, 20));
+    EXPECT_EQ(InSquare(*Chip(2, 25)), QRect(5, 30, 20, 20));
+    EXPECT_EQ(InSquare(*Chip(2, 15)), QRect(30, 5, 20, 20));
 }
 
 TEST_F(LayoutTest, OwnableSquaresHaveAMarkerOnTheirInnerEdge)
 {
     for (int i = 0; i < kSquareCount; ++i) {
         const auto index = static_cast<std::uint8_t>(i);
-        CWindowlessPicture* marker = Marker(i);
+        BoardPicture* marker = Marker(i);
         if (!IsPurchasable(index)) {
             EXPECT_EQ(marker, nullptr) << i;
             continue;
         }
         ASSERT_NE(marker, nullptr) << i;
         EXPECT_EQ(marker->Rect(), ShopMarkerRect(index)) << i;
-        EXPECT_EQ(marker->Surface(), Board());
+        EXPECT_EQ(marker->Board(), Board());
         EXPECT_EQ(marker->ParentPicture(), nullptr);
     }
     EXPECT_EQ(Marker(5)->Rect(), QRect(232, 103, 11, 11));
@@ -103,15 +110,17 @@ TEST_F(LayoutTest, OwnableSquaresHaveAMarkerOnTheirInnerEdge)
     EXPECT_EQ(Marker(31)->Rect(), QRect(103, 352, 11, 11));
 }
 
-TEST_F(LayoutTest, TheBoardIsOneSurfaceBeneathTheControlsInTheRing)
+TEST_F(LayoutTest, TheBoardIsOneWidgetShapedAsTheRingAroundTheControlsInside)
 {
     EXPECT_EQ(Board()->geometry(), QRect(3, 3, 470, 470));
-    // First of the window's children, so beneath every control of the template.
-    EXPECT_EQ(m_dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).first(), Board());
+    // The controls inside the ring take their own clicks, whatever lies beneath them.
     for (int id : {1022, 1023, 1024, 1025, 1026}) {
         QWidget* atCentre = m_dialog.childAt(Control(id)->geometry().center());
         EXPECT_TRUE(atCentre == Control(id) || Control(id)->isAncestorOf(atCentre)) << id;
     }
+    EXPECT_EQ(m_dialog.childAt(QPoint(200, 345)), nullptr) << "the ground inside the ring";
+    EXPECT_EQ(m_dialog.childAt(Square(7)->Rect().center()), Board());
+    EXPECT_EQ(m_dialog.childAt(Marker(7)->Rect().center()), Board());
 }
 
 TEST_F(LayoutTest, TheHoldingsPanelAndTheRightPanelCoverNoSquare)

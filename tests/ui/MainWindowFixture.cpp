@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "board/BoardWidget.h"
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
 #include "platform/MainWindow.h"
-#include "platform/PictureSurface.h"
 #include "platform/StaticPicture.h"
 
 MainWindowFixture::MainWindowFixture()
@@ -59,9 +59,9 @@ QTreeWidget* MainWindowFixture::Holdings() const
     return qobject_cast<QTreeWidget*>(Control(1022));
 }
 
-CPictureSurface* MainWindowFixture::Board() const
+BoardWidget* MainWindowFixture::Board() const
 {
-    return m_dialog.findChild<CPictureSurface*>();
+    return m_dialog.findChild<BoardWidget*>();
 }
 
 CFieldItem* MainWindowFixture::Square(int index) const
@@ -74,9 +74,9 @@ CChip* MainWindowFixture::Chip(int player, int index) const
     return m_dialog.findChild<CChip*>(QStringLiteral("chip%1_%2").arg(player).arg(index));
 }
 
-CWindowlessPicture* MainWindowFixture::Marker(int index) const
+BoardPicture* MainWindowFixture::Marker(int index) const
 {
-    return m_dialog.findChild<CWindowlessPicture*>(QStringLiteral("marker%1").arg(index));
+    return m_dialog.findChild<BoardPicture*>(QStringLiteral("marker%1").arg(index));
 }
 
 QStringList MainWindowFixture::LogLines() const
@@ -111,7 +111,7 @@ std::vector<int> MainWindowFixture::VisibleMarkers() const
 {
     std::vector<int> squares;
     for (int i = 0; i < kSquareCount; ++i) {
-        if (CWindowlessPicture* marker = Marker(i); marker != nullptr && marker->IsVisible())
+        if (BoardPicture* marker = Marker(i); marker != nullptr && marker->IsVisible())
             squares.push_back(i);
     }
     return squares;
@@ -122,15 +122,15 @@ void MainWindowFixture::Click(QWidget* widget) const
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-void MainWindowFixture::Click(const CWindowlessPicture* picture) const
+void MainWindowFixture::Click(const BoardPicture* picture) const
 {
     ClickAt(picture, picture->Rect().center() - picture->Rect().topLeft());
 }
 
-void MainWindowFixture::ClickAt(const CWindowlessPicture* picture, QPoint inPicture) const
+void MainWindowFixture::ClickAt(const BoardPicture* picture, QPoint inPicture) const
 {
-    CPictureSurface* surface = picture->Surface();
-    QTest::mouseClick(surface, Qt::LeftButton, {}, picture->WindowRect().topLeft() + inPicture - surface->pos());
+    BoardWidget* board = picture->Board();
+    QTest::mouseClick(board, Qt::LeftButton, {}, picture->Rect().topLeft() + inPicture - board->pos());
 }
 
 void MainWindowFixture::ClickButton(int id) const

@@ -8,11 +8,11 @@
 #include "ScriptedRuntime.h"
 #include "ui/ZalvoraDlg.h"
 
+class BoardPicture;
+class BoardWidget;
 class CChip;
 class CFieldItem;
-class CPictureSurface;
 class CStaticPicture;
-class CWindowlessPicture;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -29,11 +29,11 @@ protected:
     CStaticPicture* Die(int which) const;
     QListWidget* Log() const;
     QTreeWidget* Holdings() const;
-    // The surface that draws the board, and its windowless pictures.
-    CPictureSurface* Board() const;
+    // The widget that draws the board, and its pictures.
+    BoardWidget* Board() const;
     CFieldItem* Square(int index) const;
     CChip* Chip(int player, int index) const;
-    CWindowlessPicture* Marker(int index) const;
+    BoardPicture* Marker(int index) const;
 
     QStringList LogLines() const;
     // The four columns of every row of the holdings list.
@@ -45,9 +45,9 @@ protected:
 
     // A click with the mouse, as the player gives it.
     void Click(QWidget* widget) const;
-    // A click at a point of the picture (its centre unless given), on the surface that draws it.
-    void Click(const CWindowlessPicture* picture) const;
-    void ClickAt(const CWindowlessPicture* picture, QPoint inPicture) const;
+    // A click at a point of the picture (its centre unless given), on the board that draws it.
+    void Click(const BoardPicture* picture) const;
+    void ClickAt(const BoardPicture* picture, QPoint inPicture) const;
     void ClickButton(int id) const;
     void ClickHoldingsRow(const QString& product) const;
 

@@ -16,7 +16,7 @@
 #include "QtPrinting.h"
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
-#include "platform/PictureSurface.h"
+#include "board/BoardPicture.h"
 #include "platform/StaticPicture.h"
 #include "platform/SystemMenu.h"
 #include "platform/WindowProperties.h"
@@ -118,35 +118,49 @@ TEST_F(StartupTest, EveryPictureAndListIsNamedForAssistiveTechnology)
     EXPECT_TRUE(Square(39)->AccessibleName().contains(QStringLiteral("Xeon")));
 }
 
-TEST_F(StartupTest, AScreenReaderFindsTheControlsThenEachSquareWithItsChipsThenTheMarkers)
+TEST_F(StartupTest, AScreenReaderFindsTheControlsThenTheBoardOfSquaresWithTheirChipsThenMarkers)
 {
-    // The order the windows were made in: the template's controls, the squares, the chips as
-    // children of their squares, the markers of the ownable squares.
-    std::vector<QObject*> expected;
+    // The order the windows were made in: the template's controls, then the board, whose
+    // children are the squares, the chips as children of their squares, then the markers of the
+    // ownable squares.
+    std::vector<QObject*> controls;
     for (QWidget* control : m_dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control != Board() && !control->isWindow())
-            expected.push_back(control);
+        if (!control->isWindow())
+            controls.push_back(control);
     }
-    ASSERT_EQ(expected.size(), 16u) << "the template's controls";
-    for (int i = 0; i < kSquareCount; ++i)
-        expected.push_back(Square(i));
-    for (int i = 0; i < kSquareCount; ++i) {
-        if (Marker(i) != nullptr)
-            expected.push_back(Marker(i));
-    }
+    ASSERT_EQ(controls.size(), 17u) << "the template's controls and the board";
+    EXPECT_EQ(controls.back(), Board());
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&m_dialog);
-    ASSERT_EQ(window->childCount(), static_cast<int>(expected.size()));
+    ASSERT_EQ(window->childCount(), static_cast<int>(controls.size()));
     for (int i = 0; i < window->childCount(); ++i) {
         SCOPED_TRACE(i);
         QAccessibleInterface* child = window->child(i);
         ASSERT_NE(child, nullptr);
-        EXPECT_EQ(child->object(), expected[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(child->object(), controls[static_cast<std::size_t>(i)]);
         EXPECT_EQ(child->parent(), window);
         EXPECT_EQ(window->indexOfChild(child), i);
     }
+
+    std::vector<QObject*> pictures;
+    for (int i = 0; i < kSquareCount; ++i)
+        pictures.push_back(Square(i));
+    for (int i = 0; i < kSquareCount; ++i) {
+        if (Marker(i) != nullptr)
+            pictures.push_back(Marker(i));
+    }
+    QAccessibleInterface* board = window->child(window->childCount() - 1);
+    ASSERT_EQ(board->childCount(), static_cast<int>(pictures.size()));
+    for (int i = 0; i < board->childCount(); ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* child = board->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->object(), pictures[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(child->parent(), board);
+        EXPECT_EQ(board->indexOfChild(child), i);
+    }
     for (int i = 0; i < kSquareCount; ++i) {
         SCOPED_TRACE(i);
-        QAccessibleInterface* square = QAccessible::queryAccessibleInterface(Square(i));
+        QAccessibleInterface* square = board->child(i);
         ASSERT_EQ(square->childCount(), 2);
         for (int player = 1; player <= 2; ++player) {
             EXPECT_EQ(square->child(player - 1)->object(), Chip(player, i));

@@ -59,7 +59,7 @@ TEST_F(WindowBehaviourTest, ARightClickOpensTheSystemMenuOnTheGroundAndOnAMarker
     };
     const Case cases[] = {
         {"a square", Square(7)->Rect().center(), false},
-        {"a chip, which is its square's", Chip(1, 0)->WindowRect().center(), false},
+        {"a chip, which is its square's", Chip(1, 0)->Rect().center(), false},
         {"a visible marker", Marker(5)->Rect().center(), true},
         {"where a hidden marker lies", Marker(6)->Rect().center(), true},
         {"the ground inside the ring", QPoint(200, 345), true},

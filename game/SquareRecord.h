@@ -8,7 +8,7 @@
 inline constexpr std::int32_t kNoOwner = 0;
 inline constexpr std::int32_t kPlayer1Owner = 1;
 
-struct FieldItem {
+struct SquareRecord {
     std::int32_t m_owner = 0;  // 0 unowned, 1 player 1, 2 player 2; 3 and 4 have texts only
     std::string m_productName = "some company";
     std::string m_companyName = "big group";

@@ -1,11 +1,11 @@
 // The square record's owner display text.
-#include "FieldItem.h"
+#include "SquareRecord.h"
 
 #include <iterator>
 
 #include "Texts.h"
 
-std::string FieldItem::OwnerName(std::uint32_t owner)
+std::string SquareRecord::OwnerName(std::uint32_t owner)
 {
     if (owner < std::size(kOwnerNames))
         return kOwnerNames[owner];

@@ -1,0 +1,197 @@
+// The accessible interfaces of the board and of its pictures.
+#include "BoardAccessible.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QWindow>
+
+#include "BoardPicture.h"
+#include "BoardWidget.h"
+#include "CFieldItem.h"
+#include "platform/ModalGate.h"
+
+namespace {
+
+// A picture as the static window it stands for reads: a square is a picture with a press action,
+// its click, as a notify picture control's; a chip or a marker is Qt's plain label.
+class AccessibleBoardPicture final : public QAccessibleObject, public QAccessibleActionInterface {
+public:
+    explicit AccessibleBoardPicture(BoardPicture* picture)
+        : QAccessibleObject(picture)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QWindow* window() const override
+    {
+        return Picture()->Board()->window()->windowHandle();
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        if (BoardPicture* square = Picture()->ParentPicture())
+            return AccessiblePicture(square);
+        return QAccessible::queryAccessibleInterface(Picture()->Board());
+    }
+
+    int childCount() const override
+    {
+        return static_cast<int>(Picture()->Children().size());
+    }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto& children = Picture()->Children();
+        if (index < 0 || index >= static_cast<int>(children.size()))
+            return nullptr;
+        return AccessiblePicture(children[static_cast<std::size_t>(index)]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto& children = Picture()->Children();
+        for (std::size_t i = 0; child != nullptr && i < children.size(); ++i) {
+            if (children[i] == child->object())
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    QString text(QAccessible::Text text) const override
+    {
+        return text == QAccessible::Name ? Picture()->AccessibleName() : QString();
+    }
+
+    QAccessible::Role role() const override
+    {
+        return Square() != nullptr ? QAccessible::Graphic : QAccessible::StaticText;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !Picture()->IsShown();
+        state.disabled = !Board()->isEnabled();
+        if (const CFieldItem* square = Square()) {
+            state.focusable = true;
+            state.focused = Board()->hasFocus() && Board()->FocusSquare() == square->Index();
+        }
+        return state;
+    }
+
+    // A window off the screen has no rectangle.
+    QRect rect() const override
+    {
+        if (!Picture()->IsShown())
+            return QRect();
+        const QRect rect = Picture()->Rect();
+        return QRect(Board()->parentWidget()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+
+    QStringList actionNames() const override
+    {
+        return Pressable() ? QStringList{pressAction()} : QStringList();
+    }
+
+    // The press returns at once, as a button's does: the click comes from the event loop. A box
+    // open over the window refuses it now, and the square's click is refused again if one is
+    // open when the click comes.
+    void doAction(const QString& actionName) override
+    {
+        if (actionName != pressAction() || !Pressable() || platform::IsBlockedByModal(*Board()))
+            return;
+        CFieldItem* square = Square();
+        QMetaObject::invokeMethod(square, &CFieldItem::OnSquareClicked, Qt::QueuedConnection);
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override
+    {
+        return {};
+    }
+
+private:
+    BoardPicture* Picture() const { return static_cast<BoardPicture*>(object()); }
+    BoardWidget* Board() const { return Picture()->Board(); }
+    CFieldItem* Square() const { return qobject_cast<CFieldItem*>(object()); }
+    bool Pressable() const { return Square() != nullptr && Board()->isEnabled(); }
+};
+
+// The board as a pane: Qt's own reading of a widget, with the pictures as its children, and the
+// framed square as its focus while it has the focus.
+class AccessibleBoard final : public QAccessibleWidget {
+public:
+    explicit AccessibleBoard(BoardWidget* board)
+        : QAccessibleWidget(board, QAccessible::Pane)
+    {
+    }
+
+    int childCount() const override
+    {
+        return static_cast<int>(Board()->Pictures().size());
+    }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto& pictures = Board()->Pictures();
+        if (index < 0 || index >= static_cast<int>(pictures.size()))
+            return nullptr;
+        return AccessiblePicture(pictures[static_cast<std::size_t>(index)]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto& pictures = Board()->Pictures();
+        for (std::size_t i = 0; child != nullptr && i < pictures.size(); ++i) {
+            if (pictures[i] == child->object())
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        if (!Board()->hasFocus())
+            return nullptr;
+        CFieldItem* square = Board()->Square(Board()->FocusSquare());
+        return square != nullptr ? AccessiblePicture(square) : nullptr;
+    }
+
+private:
+    BoardWidget* Board() const { return static_cast<BoardWidget*>(widget()); }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("BoardWidget") && object->isWidgetType())
+        return new AccessibleBoard(static_cast<BoardWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallBoardAccessibility()
+{
+    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(&Factory), true);
+}
+
+QAccessibleInterface* AccessiblePicture(BoardPicture* picture)
+{
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(picture))
+        return known;
+    auto* accessible = new AccessibleBoardPicture(picture);
+    QAccessible::registerAccessibleInterface(accessible);
+    return accessible;
+}
+
+void SendAccessibleEvent(BoardPicture* picture, QAccessible::Event type)
+{
+    // Without a client on the bus no interface is made for the event.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(AccessiblePicture(picture), type);
+    QAccessible::updateAccessibility(&event);
+}

@@ -1,0 +1,232 @@
+// The board: drawing its pictures, the clicks on its squares, and the keys of its focus frame.
+#include "BoardWidget.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+
+#include "AccessibleNames.h"
+#include "BoardAccessible.h"
+#include "BoardGeometry.h"
+#include "CFieldItem.h"
+#include "platform/PicturePainting.h"
+
+namespace {
+
+// The ground of a picture of the board: around its bitmap, or all of its rectangle when it is
+// hidden or its bitmap lets the ground show through.
+void PaintGround(QPainter& painter, const BoardPicture& picture, const QRect& dirty, const QColor& ground)
+{
+    const QRect rect = picture.Rect() & dirty;
+    if (rect.isEmpty())
+        return;
+    const QImage& bitmap = picture.Drawable();
+    if (!picture.IsVisible() || bitmap.isNull() || bitmap.hasAlphaChannel()) {
+        painter.fillRect(rect, ground);
+        return;
+    }
+    for (const QRect& margin : QRegion(rect) - QRegion(picture.BitmapRect()))
+        painter.fillRect(margin, ground);
+}
+
+// A shown picture's bitmap, and its chips over it.
+void PaintBitmap(QPainter& painter, const BoardPicture& picture, const QRect& dirty)
+{
+    if (!picture.IsVisible() || picture.Drawable().isNull() || !picture.Rect().intersects(dirty))
+        return;
+    platform::DrawPicture(painter, picture.BitmapRect(), picture.Drawable());
+    for (const BoardPicture* chip : picture.Children())
+        PaintBitmap(painter, *chip, dirty);
+}
+
+// The frame on the focused square, one pixel in from its edge, in the border the picture leaves.
+QRect FocusFrameRect(std::uint8_t index)
+{
+    return SquareRect(index).adjusted(1, 1, -1, -1);
+}
+
+}  // namespace
+
+BoardWidget::BoardWidget(QWidget* window)
+    : QWidget(window)
+{
+    InstallBoardAccessibility();
+    setGeometry(BoardRect());
+    // The board draws all of its shape, ground included, so the window need not draw beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // No tab stop and no click focus: the window gives the board the focus from the keyboard.
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(BoardAccessibleName());
+}
+
+BoardWidget::~BoardWidget()
+{
+    // The pictures go while the board still knows them.
+    while (!m_pictures.empty())
+        delete m_pictures.back();
+}
+
+const std::vector<BoardPicture*>& BoardWidget::Pictures() const
+{
+    return m_pictures;
+}
+
+CFieldItem* BoardWidget::Square(std::uint8_t index) const
+{
+    return index < m_squares.size() ? m_squares[index] : nullptr;
+}
+
+CFieldItem* BoardWidget::SquareAt(QPoint windowPoint) const
+{
+    const int index = SquareIndexAt(windowPoint);
+    return index < 0 ? nullptr : Square(static_cast<std::uint8_t>(index));
+}
+
+std::uint8_t BoardWidget::FocusSquare() const
+{
+    return m_focusSquare;
+}
+
+void BoardWidget::Add(BoardPicture* picture)
+{
+    m_pictures.push_back(picture);
+    m_shape += picture->Rect().translated(-pos());
+    setMask(m_shape);
+}
+
+void BoardWidget::Remove(BoardPicture* picture)
+{
+    std::erase(m_pictures, picture);
+    m_shape = QRegion();
+    for (const BoardPicture* kept : m_pictures)
+        m_shape += kept->Rect().translated(-pos());
+    setMask(m_shape);
+}
+
+void BoardWidget::AddSquare(CFieldItem* square)
+{
+    m_squares[square->Index()] = square;
+}
+
+void BoardWidget::RemoveSquare(CFieldItem* square)
+{
+    if (m_squares[square->Index()] == square)
+        m_squares[square->Index()] = nullptr;
+}
+
+void BoardWidget::UpdateWindowRect(const QRect& rect)
+{
+    if (!rect.isEmpty())
+        update(rect.translated(-pos()));
+}
+
+void BoardWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    // Nearest neighbour: at a device pixel ratio above 1 each bitmap pixel becomes a block of
+    // its own colour, as the pixel art is drawn.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.translate(-pos());
+    const QRect dirty = event->rect().translated(pos());
+    // All the ground first: a hidden marker's place, which touches its neighbour's, draws
+    // nothing over the neighbour's bitmap.
+    const QColor ground = palette().color(QPalette::Window);
+    for (const BoardPicture* picture : m_pictures)
+        PaintGround(painter, *picture, dirty, ground);
+    for (const BoardPicture* picture : m_pictures)
+        PaintBitmap(painter, *picture, dirty);
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = FocusFrameRect(m_focusSquare);
+        frame.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* event)
+{
+    // The dialog platform reports a static's click when the button goes down.
+    if (event->button() == Qt::LeftButton) {
+        if (CFieldItem* square = SquareAt(event->position().toPoint() + pos())) {
+            event->accept();
+            square->OnSquareClicked();
+            return;
+        }
+    }
+    event->ignore();
+}
+
+void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a double-click notification on the dialog platform,
+    // not a second click; nobody here listens for it.
+    if (event->button() == Qt::LeftButton && SquareAt(event->position().toPoint() + pos()) != nullptr) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QPoint direction;
+    switch (event->key()) {
+    case Qt::Key_Left: direction = QPoint(-1, 0); break;
+    case Qt::Key_Right: direction = QPoint(1, 0); break;
+    case Qt::Key_Up: direction = QPoint(0, -1); break;
+    case Qt::Key_Down: direction = QPoint(0, 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // Accepted whatever the square does, so that Enter does not close the window.
+        event->accept();
+        if (CFieldItem* square = Square(m_focusSquare))
+            square->OnSquareClicked();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    MoveFocusSquare(SquareInDirection(m_focusSquare, direction));
+}
+
+void BoardWidget::MoveFocusSquare(std::uint8_t index)
+{
+    if (index == m_focusSquare)
+        return;
+    UpdateWindowRect(SquareRect(m_focusSquare));
+    m_focusSquare = index;
+    UpdateWindowRect(SquareRect(m_focusSquare));
+    ReportFocusSquare();
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    UpdateWindowRect(SquareRect(m_focusSquare));
+    // After the window's own report that the board took the focus, which comes once the focus
+    // has moved.
+    QMetaObject::invokeMethod(this, &BoardWidget::ReportFocusSquare, Qt::QueuedConnection);
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    UpdateWindowRect(SquareRect(m_focusSquare));
+}
+
+void BoardWidget::ReportFocusSquare()
+{
+    if (hasFocus()) {
+        if (CFieldItem* square = Square(m_focusSquare))
+            SendAccessibleEvent(square, QAccessible::Focus);
+    }
+}

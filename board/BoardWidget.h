@@ -1,0 +1,70 @@
+// The board: one widget that draws the squares, chips and shop markers and takes their clicks.
+#pragma once
+
+#include <QRegion>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/Squares.h"
+
+class BoardPicture;
+class CFieldItem;
+
+// The ring of squares in the main window, placed where the geometry table puts it. It draws its
+// pictures (BoardPicture: the squares with their chips, then the shop markers, in the order they
+// were made) and gives a press of the left button on a square to that square, found by its
+// rectangle in the geometry table; a press anywhere else, and every other mouse event, goes on to
+// the window, as it would from a static without the notify style. Its shape is its pictures'
+// rectangles, the ring and the markers beside it, so that the controls inside the ring take their
+// own clicks; it draws all of that shape, the ground around the bitmaps included, so that the
+// window need not draw beneath it.
+//
+// The keyboard reaches it only when the window gives it the focus (it is no tab stop): the arrow
+// keys then move a focus frame from square to square round the ring, and Enter or Space clicks
+// the framed square. The frame is drawn only while the board has the focus.
+//
+// Assistive technology reads the board as one pane whose children are its squares (each with its
+// chips) and then its markers, as the picture controls they stand for would read.
+class BoardWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BoardWidget(QWidget* window);
+    ~BoardWidget() override;
+
+    // The squares and markers, in the order they were made.
+    const std::vector<BoardPicture*>& Pictures() const;
+    CFieldItem* Square(std::uint8_t index) const;
+    // The square that a press at the point of the window's client area goes to, or none.
+    CFieldItem* SquareAt(QPoint windowPoint) const;
+    // The square the focus frame stands on, while the board has the focus or not.
+    std::uint8_t FocusSquare() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    friend class BoardPicture;
+    friend class CFieldItem;
+    void Add(BoardPicture* picture);
+    void Remove(BoardPicture* picture);
+    void AddSquare(CFieldItem* square);
+    void RemoveSquare(CFieldItem* square);
+    // Draws again the part of the window's client area that the rectangle covers.
+    void UpdateWindowRect(const QRect& rect);
+    void MoveFocusSquare(std::uint8_t index);
+    // Tells assistive technology which square has the focus.
+    void ReportFocusSquare();
+
+    std::vector<BoardPicture*> m_pictures;
+    QRegion m_shape;
+    std::array<CFieldItem*, kSquareCount> m_squares{};
+    std::uint8_t m_focusSquare = 0;
+};
