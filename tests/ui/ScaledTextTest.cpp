@@ -75,7 +75,7 @@ protected:
         for (std::size_t i = 0; i < kSquareTable.size(); ++i) {
             if (kSquareTable[i].kind != SquareKind::Ownable)
                 continue;
-            const FieldItem& square = m_dialog.GetGame().Square(static_cast<std::uint8_t>(i));
+            const SquareRecord& square = m_dialog.GetGame().Square(static_cast<std::uint8_t>(i));
             rows.push_back({square.m_productName, "5", "$" + std::to_string(square.m_price),
                             "$" + std::to_string(square.m_price / 10)});
         }
