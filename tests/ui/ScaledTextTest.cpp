@@ -68,8 +68,9 @@ class ScaledTextTest : public MainWindowFixture, public ::testing::WithParamInte
 protected:
     void SetUp() override
     {
-        if (ScreenAt(1) == nullptr || ScreenAt(GetParam()) == nullptr)
-            GTEST_SKIP() << "the desktop has not the screens of this suite";
+        // A Qt that read the screens otherwise would pass this suite unseen: fail instead.
+        ASSERT_NE(ScreenAt(1), nullptr) << "no screen at ratio 1";
+        ASSERT_NE(ScreenAt(GetParam()), nullptr) << "no screen at ratio " << GetParam();
         // Every product of the board in the holdings list.
         std::vector<HoldingsRow> rows;
         for (std::size_t i = 0; i < kSquareTable.size(); ++i) {
