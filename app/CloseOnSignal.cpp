@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/MainWindow.h"
+#include "platform/dialogs/MainWindow.h"
 
 namespace app {
 

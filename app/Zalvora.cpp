@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 
 #include "CloseOnSignal.h"
-#include "platform/Look.h"
-#include "platform/MainWindow.h"
+#include "platform/look/Look.h"
+#include "platform/dialogs/MainWindow.h"
 #include "res/PictureTable.h"
 #include "ui/ZalvoraDlg.h"
 

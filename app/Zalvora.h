@@ -2,7 +2,7 @@
 // process when it closes.
 #pragma once
 
-#include "platform/WinApp.h"
+#include "platform/dialogs/WinApp.h"
 
 class CZalvoraApp : public CWinApp {
 public:

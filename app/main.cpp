@@ -7,7 +7,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "Zalvora.h"
-#include "platform/FontConfigLoader.h"
+#include "platform/look/FontConfigLoader.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <QTreeWidget>
 
 #include "FirstFrameProbe.h"
-#include "platform/Look.h"
-#include "platform/WindowProperties.h"
+#include "platform/look/Look.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/DialogTemplate.h"
 #include "res/PictureTable.h"
 

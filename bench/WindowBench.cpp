@@ -19,8 +19,8 @@
 
 #include "RatioReporter.h"
 #include "ScriptedRuntime.h"
-#include "platform/Look.h"
-#include "platform/MainWindow.h"
+#include "platform/look/Look.h"
+#include "platform/dialogs/MainWindow.h"
 #include "res/templates/DialogIds.h"
 #include "ui/ZalvoraDlg.h"
 

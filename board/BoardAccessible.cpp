@@ -8,7 +8,7 @@
 #include "BoardPicture.h"
 #include "BoardWidget.h"
 #include "CFieldItem.h"
-#include "platform/ModalGate.h"
+#include "platform/dialogs/ModalGate.h"
 
 namespace {
 

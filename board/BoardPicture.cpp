@@ -6,7 +6,7 @@
 
 #include "BoardAccessible.h"
 #include "BoardWidget.h"
-#include "platform/PicturePainting.h"
+#include "platform/controls/PicturePainting.h"
 
 BoardPicture::BoardPicture(BoardWidget* board, const QRect& rect)
     : QObject(board)

@@ -11,7 +11,7 @@
 #include "BoardAccessible.h"
 #include "BoardGeometry.h"
 #include "CFieldItem.h"
-#include "platform/PicturePainting.h"
+#include "platform/controls/PicturePainting.h"
 
 namespace {
 

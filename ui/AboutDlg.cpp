@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/DataExchange.h"
-#include "platform/WindowProperties.h"
+#include "platform/dialogs/DataExchange.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/Resources.h"
 #include "res/templates/AboutTexts.h"
 #include "res/templates/DialogIds.h"

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "HyperLink.h"
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 // CAboutDlg dlg(parent); dlg.DoModal(); — each opening starts with both links unvisited.
 class CAboutDlg : public CDialog {

@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-#include "platform/DataExchange.h"
+#include "platform/dialogs/DataExchange.h"
 #include "res/templates/DialogIds.h"
 
 CCardDialog::CCardDialog(int templateId, std::function<Card()> draw, QWidget* parent)

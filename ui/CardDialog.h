@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "game/Card.h"
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 // The caller gives the draw (the game's DrawCard over its deck and random seam) and sets the
 // header; the draw runs in the dialog's initialisation, so the card depends on the moment the

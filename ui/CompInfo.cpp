@@ -6,8 +6,8 @@
 #include "game/Format.h"
 #include "game/SquareRecord.h"
 #include "game/Texts.h"
-#include "platform/DataExchange.h"
-#include "platform/WindowProperties.h"
+#include "platform/dialogs/DataExchange.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/DialogTemplate.h"
 #include "res/templates/DialogIds.h"
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 class QLabel;
 struct SquareRecord;

@@ -13,11 +13,11 @@
 #include <QtMath>
 
 #include "game/Format.h"
-#include "platform/DialogFace.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalGate.h"
-#include "platform/ShellCommandLine.h"
-#include "platform/WindowProperties.h"
+#include "platform/look/DialogFace.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/dialogs/ModalGate.h"
+#include "platform/shell/ShellCommandLine.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/DialogTemplate.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Shell.h"
-#include "platform/ToolTipCtrl.h"
+#include "platform/shell/Shell.h"
+#include "platform/controls/ToolTipCtrl.h"
 
 class QEnterEvent;
 class QEvent;

@@ -10,7 +10,7 @@
 #include "game/Game.h"
 #include "game/GameView.h"
 #include "game/Runtime.h"
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 class BoardPicture;
 class BoardWidget;

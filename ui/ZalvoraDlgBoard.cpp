@@ -9,7 +9,7 @@
 #include "board/CFieldItem.h"
 #include "game/Format.h"
 #include "game/Shops.h"
-#include "platform/ModalGate.h"
+#include "platform/dialogs/ModalGate.h"
 #include "res/PictureTable.h"
 #include "res/Resources.h"
 

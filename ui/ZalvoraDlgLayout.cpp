@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 #include <utility>
 
-#include "platform/StaticPicture.h"
-#include "platform/WindowFrame.h"
+#include "platform/controls/StaticPicture.h"
+#include "platform/dialogs/WindowFrame.h"
 
 void CZalvoraDlg::LayoutControls()
 {

@@ -11,9 +11,9 @@
 #include "board/BoardGeometry.h"
 #include "board/BoardPicture.h"
 #include "board/CChip.h"
-#include "platform/MessageBox.h"
-#include "platform/StaticPicture.h"
-#include "platform/WindowProperties.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/controls/StaticPicture.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/Resources.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "ui/HyperLink.h"
 
 #include "app/Zalvora.h"
-#include "platform/Look.h"
-#include "platform/MainWindow.h"
+#include "platform/look/Look.h"
+#include "platform/dialogs/MainWindow.h"
 
 namespace {
 

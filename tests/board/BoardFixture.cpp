@@ -5,7 +5,7 @@
 
 #include "board/BoardGeometry.h"
 #include "board/CChip.h"
-#include "platform/StaticPicture.h"
+#include "platform/controls/StaticPicture.h"
 
 namespace testpictures {
 

@@ -14,7 +14,7 @@
 #include "board/BoardWidget.h"
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
-#include "platform/StaticPicture.h"
+#include "platform/controls/StaticPicture.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "ModalScript.h"
 #include "TextInk.h"
 #include "XInput.h"
-#include "platform/CommandIds.h"
-#include "platform/SystemMenu.h"
+#include "platform/dialogs/CommandIds.h"
+#include "platform/dialogs/SystemMenu.h"
 #include "ui/AboutDlg.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "ModalScript.h"
 #include "ScreenColours.h"
 #include "XInput.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/MessageBox.h"
 #include "ui/AboutDlg.h"
 #include "ui/CardDialog.h"
 #include "ui/CompInfo.h"

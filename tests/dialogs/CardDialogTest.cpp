@@ -18,7 +18,7 @@
 #include "game/Game.h"
 #include "game/Lottery.h"
 #include "game/Texts.h"
-#include "platform/WindowProperties.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/templates/DialogIds.h"
 #include "ui/CardDialog.h"
 

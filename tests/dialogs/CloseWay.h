@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "ModalScript.h"
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 enum class CloseWay { Button, Enter, Escape, CloseBox };
 inline constexpr CloseWay kCloseWays[] = {CloseWay::Button, CloseWay::Enter, CloseWay::Escape, CloseWay::CloseBox};

@@ -11,7 +11,7 @@
 #include "RecordingView.h"
 #include "ScriptedRuntime.h"
 #include "game/Game.h"
-#include "platform/WindowProperties.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/templates/DialogIds.h"
 #include "ui/CompInfo.h"
 

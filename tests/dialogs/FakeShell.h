@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Shell.h"
+#include "platform/shell/Shell.h"
 
 // Put in place of the desktop's shell for as long as it lives.
 class FakeShell final : public platform::Shell {

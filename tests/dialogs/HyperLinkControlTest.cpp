@@ -19,7 +19,7 @@
 #include "FakeShell.h"
 #include "ModalScript.h"
 #include "ScreenColours.h"
-#include "platform/WindowProperties.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/DialogTemplate.h"
 #include "ui/HyperLink.h"
 

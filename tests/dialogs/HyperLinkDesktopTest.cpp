@@ -9,7 +9,7 @@
 #include <string>
 
 #include "FakeDesktop.h"
-#include "platform/Shell.h"
+#include "platform/shell/Shell.h"
 #include "ui/HyperLink.h"
 
 namespace {

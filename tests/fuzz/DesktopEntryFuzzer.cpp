@@ -13,8 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/ShellCommandLine.h"
-#include "platform/ShellDesktopEntry.h"
+#include "platform/shell/ShellCommandLine.h"
+#include "platform/shell/ShellDesktopEntry.h"
 
 extern char** environ;
 

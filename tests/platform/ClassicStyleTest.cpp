@@ -15,8 +15,8 @@
 
 #include "ModalScript.h"
 #include "ScreenColours.h"
-#include "platform/Dialog.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/MessageBox.h"
 #include "res/PictureTable.h"
 #include "tools/artgen/Artwork.h"
 

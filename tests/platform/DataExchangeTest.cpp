@@ -9,9 +9,9 @@
 
 #include "QtPrinting.h"
 
-#include "platform/DataExchange.h"
-#include "platform/Dialog.h"
-#include "platform/WindowProperties.h"
+#include "platform/dialogs/DataExchange.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/DialogTemplate.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "platform/Dialog.h"
-#include "platform/WindowProperties.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/WindowProperties.h"
 
 namespace {
 

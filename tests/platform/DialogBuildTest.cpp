@@ -13,10 +13,10 @@
 
 #include "QtPrinting.h"
 
-#include "platform/Dialog.h"
-#include "platform/DialogUnits.h"
-#include "platform/StaticPicture.h"
-#include "platform/WindowProperties.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/DialogUnits.h"
+#include "platform/controls/StaticPicture.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/DialogTemplate.h"
 #include "res/Resources.h"
 

@@ -8,8 +8,8 @@
 #include "QtPrinting.h"
 
 #include "ModalScript.h"
-#include "platform/Dialog.h"
-#include "platform/MainWindow.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/MainWindow.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <climits>
 #include <gtest/gtest.h>
 
-#include "platform/DialogUnits.h"
-#include "platform/Look.h"
+#include "platform/dialogs/DialogUnits.h"
+#include "platform/look/Look.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "platform/ListCtrl.h"
+#include "platform/controls/ListCtrl.h"
 
 namespace listctrltest {
 

@@ -11,11 +11,11 @@
 #include "ScreenColours.h"
 
 #include "ModalScript.h"
-#include "platform/ClassicStyle.h"
-#include "platform/Dialog.h"
-#include "platform/DialogFace.h"
-#include "platform/Look.h"
-#include "platform/MessageBox.h"
+#include "platform/look/ClassicStyle.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/look/DialogFace.h"
+#include "platform/look/Look.h"
+#include "platform/dialogs/MessageBox.h"
 
 namespace {
 

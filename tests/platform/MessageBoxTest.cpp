@@ -9,9 +9,9 @@
 #include "QtPrinting.h"
 
 #include "ModalScript.h"
-#include "platform/Look.h"
-#include "platform/MainWindow.h"
-#include "platform/MessageBox.h"
+#include "platform/look/Look.h"
+#include "platform/dialogs/MainWindow.h"
+#include "platform/dialogs/MessageBox.h"
 
 namespace {
 

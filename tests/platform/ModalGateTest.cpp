@@ -11,7 +11,7 @@
 #include "AccessibleBus.h"
 #include "ModalScript.h"
 #include "QtPrinting.h"
-#include "platform/ModalGate.h"
+#include "platform/dialogs/ModalGate.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PicturePainting.h"
+#include "platform/controls/PicturePainting.h"
 
 namespace {
 

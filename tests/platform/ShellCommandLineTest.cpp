@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ShellCommandLine.h"
+#include "platform/shell/ShellCommandLine.h"
 
 namespace {
 

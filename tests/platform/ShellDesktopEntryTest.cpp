@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FakeDesktop.h"
-#include "platform/ShellCommandLine.h"
-#include "platform/ShellDesktopEntry.h"
+#include "platform/shell/ShellCommandLine.h"
+#include "platform/shell/ShellDesktopEntry.h"
 
 namespace {
 

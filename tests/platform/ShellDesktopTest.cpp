@@ -11,8 +11,8 @@
 #include <string>
 
 #include "FakeDesktop.h"
-#include "platform/ShellDesktop.h"
-#include "platform/ShellDesktopEntry.h"
+#include "platform/shell/ShellDesktop.h"
+#include "platform/shell/ShellDesktopEntry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestPictures.h"
-#include "platform/StaticPicture.h"
+#include "platform/controls/StaticPicture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "TestPictures.h"
-#include "platform/StaticPicture.h"
+#include "platform/controls/StaticPicture.h"
 
 namespace {
 

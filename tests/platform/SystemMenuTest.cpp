@@ -15,9 +15,9 @@
 
 #include "QtPrinting.h"
 
-#include "platform/Dialog.h"
-#include "platform/Look.h"
-#include "platform/SystemMenu.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/look/Look.h"
+#include "platform/dialogs/SystemMenu.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "QtPrinting.h"
 
-#include "platform/ToolTipCtrl.h"
+#include "platform/controls/ToolTipCtrl.h"
 
 namespace {
 

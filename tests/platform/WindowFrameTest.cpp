@@ -2,9 +2,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "platform/Dialog.h"
-#include "platform/WindowFrame.h"
-#include "platform/WindowProperties.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/WindowFrame.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/DialogTemplate.h"
 
 namespace {

@@ -16,8 +16,8 @@
 
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
-#include "platform/CommandIds.h"
-#include "platform/Dialog.h"
+#include "platform/dialogs/CommandIds.h"
+#include "platform/dialogs/Dialog.h"
 
 namespace {
 

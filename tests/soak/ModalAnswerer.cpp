@@ -11,9 +11,9 @@
 
 #include "AccessibleBus.h"
 #include "RandomPlayer.h"
-#include "platform/CommandIds.h"
-#include "platform/Dialog.h"
-#include "platform/WindowProperties.h"
+#include "platform/dialogs/CommandIds.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/templates/DialogIds.h"
 
 namespace {

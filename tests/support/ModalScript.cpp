@@ -10,7 +10,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "QtTestSettings.h"
 #include "ScreenColours.h"
-#include "platform/Look.h"
+#include "platform/look/Look.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "QtPrinting.h"
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
-#include "platform/CommandIds.h"
-#include "platform/Dialog.h"
-#include "platform/StaticPicture.h"
-#include "platform/SystemMenu.h"
+#include "platform/dialogs/CommandIds.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/controls/StaticPicture.h"
+#include "platform/dialogs/SystemMenu.h"
 #include "res/templates/DialogIds.h"
 
 namespace {

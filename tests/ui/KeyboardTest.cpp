@@ -12,7 +12,7 @@
 #include "ModalScript.h"
 #include "board/BoardWidget.h"
 #include "board/CFieldItem.h"
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 #include "res/templates/DialogIds.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
 #include "game/Game.h"
-#include "platform/StaticPicture.h"
-#include "platform/WindowFrame.h"
+#include "platform/controls/StaticPicture.h"
+#include "platform/dialogs/WindowFrame.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "board/BoardWidget.h"
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
-#include "platform/MainWindow.h"
-#include "platform/StaticPicture.h"
+#include "platform/dialogs/MainWindow.h"
+#include "platform/controls/StaticPicture.h"
 
 MainWindowFixture::MainWindowFixture()
 {

@@ -19,7 +19,7 @@
 #include "MainWindowFixture.h"
 #include "TextInk.h"
 #include "game/Squares.h"
-#include "platform/StaticPicture.h"
+#include "platform/controls/StaticPicture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "ModalScript.h"
 #include "QtPrinting.h"
 #include "board/CChip.h"
-#include "platform/StaticPicture.h"
+#include "platform/controls/StaticPicture.h"
 #include "res/Resources.h"
 
 namespace {

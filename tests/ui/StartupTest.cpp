@@ -17,9 +17,9 @@
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
 #include "board/BoardPicture.h"
-#include "platform/StaticPicture.h"
-#include "platform/SystemMenu.h"
-#include "platform/WindowProperties.h"
+#include "platform/controls/StaticPicture.h"
+#include "platform/dialogs/SystemMenu.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/Resources.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QStyle>
 
-#include "platform/DialogFace.h"
+#include "platform/look/DialogFace.h"
 
 QRect InkBox(const QImage& image, const QColor& ground)
 {

@@ -10,10 +10,10 @@
 
 #include "ModalScript.h"
 #include "TextInk.h"
-#include "platform/Dialog.h"
-#include "platform/DialogUnits.h"
-#include "platform/Look.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/DialogUnits.h"
+#include "platform/look/Look.h"
+#include "platform/dialogs/MessageBox.h"
 #include "res/templates/DialogIds.h"
 #include "ui/AboutDlg.h"
 

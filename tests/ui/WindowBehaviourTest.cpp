@@ -11,8 +11,8 @@
 #include "QtPrinting.h"
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
-#include "platform/MainWindow.h"
-#include "platform/SystemMenu.h"
+#include "platform/dialogs/MainWindow.h"
+#include "platform/dialogs/SystemMenu.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The application's main window pointer.
-#include "MainWindow.h"
+#include "platform/dialogs/MainWindow.h"
 
 #include <QPointer>
 #include <QWidget>

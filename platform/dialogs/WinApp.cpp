@@ -1,5 +1,5 @@
 // The application object's start.
-#include "WinApp.h"
+#include "platform/dialogs/WinApp.h"
 
 CWinApp::CWinApp(const char* appName)
     : m_pszAppName(appName)

@@ -1,5 +1,5 @@
 // The desktop's shell, registry and launcher: xdg-open, xdg-mime, desktop entries and QProcess.
-#include "ShellDesktop.h"
+#include "platform/shell/ShellDesktop.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "ShellCommandLine.h"
-#include "ShellDesktopEntry.h"
-#include "ShellHelper.h"
+#include "platform/shell/ShellCommandLine.h"
+#include "platform/shell/ShellDesktopEntry.h"
+#include "platform/shell/ShellHelper.h"
 
 namespace platform {
 

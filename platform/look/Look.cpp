@@ -1,5 +1,5 @@
 // The classic style, font, colours and translations, applied to the whole application.
-#include "Look.h"
+#include "platform/look/Look.h"
 
 #include <QApplication>
 #include <QFile>
@@ -8,9 +8,9 @@
 #include <QPalette>
 #include <QTranslator>
 
-#include "ClassicStyle.h"
-#include "DialogFace.h"
-#include "FontConfigLoader.h"
+#include "platform/look/ClassicStyle.h"
+#include "platform/look/DialogFace.h"
+#include "platform/look/FontConfigLoader.h"
 
 namespace platform {
 

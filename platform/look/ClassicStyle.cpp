@@ -1,5 +1,5 @@
 // The classic details over Qt's "Windows" style.
-#include "ClassicStyle.h"
+#include "platform/look/ClassicStyle.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "DialogFace.h"
-#include "WindowProperties.h"
+#include "platform/look/DialogFace.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/DialogTemplate.h"
 #include "res/PictureTable.h"
 #include "res/Resources.h"

@@ -1,7 +1,7 @@
 // Creates the widget for one control of a dialog template.
 #pragma once
 
-#include "DialogUnits.h"
+#include "platform/dialogs/DialogUnits.h"
 
 class QWidget;
 struct DialogControl;

@@ -1,5 +1,5 @@
 // One widget per kind of template control.
-#include "ControlFactory.h"
+#include "platform/controls/ControlFactory.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -10,9 +10,9 @@
 #include <QTextOption>
 #include <QTreeWidget>
 
-#include "ListCtrl.h"
-#include "StaticPicture.h"
-#include "WindowProperties.h"
+#include "platform/controls/ListCtrl.h"
+#include "platform/controls/StaticPicture.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/DialogTemplate.h"
 #include "res/Resources.h"
 

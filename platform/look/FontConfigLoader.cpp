@@ -1,5 +1,5 @@
 // fontconfig's start on a thread of its own.
-#include "FontConfigLoader.h"
+#include "platform/look/FontConfigLoader.h"
 
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>

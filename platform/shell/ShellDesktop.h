@@ -1,7 +1,7 @@
 // The shell, registry and launcher of the freedesktop.org desktop.
 #pragma once
 
-#include "Shell.h"
+#include "platform/shell/Shell.h"
 
 namespace platform {
 

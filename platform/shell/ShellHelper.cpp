@@ -1,5 +1,5 @@
 // The shell's helper programs: PATH, process groups, bounded answers and the end of each.
-#include "ShellHelper.h"
+#include "platform/shell/ShellHelper.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "CommandIds.h"
+#include "platform/dialogs/CommandIds.h"
 
 class QWidget;
 

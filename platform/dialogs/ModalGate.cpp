@@ -1,5 +1,5 @@
 // The modal gate: the blocked test, the gated click and the kept selection.
-#include "ModalGate.h"
+#include "platform/dialogs/ModalGate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // Message boxes by type number, over QMessageBox.
-#include "MessageBox.h"
+#include "platform/dialogs/MessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "MainWindow.h"
-#include "WindowFrame.h"
+#include "platform/dialogs/MainWindow.h"
+#include "platform/dialogs/WindowFrame.h"
 
 namespace platform {
 

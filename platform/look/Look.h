@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QLocale>
 
-#include "DialogFace.h"
+#include "platform/look/DialogFace.h"
 
 class QTranslator;
 

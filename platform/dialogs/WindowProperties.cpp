@@ -1,6 +1,6 @@
 // Control ids and style bits kept as properties of the widgets; window texts in the widgets'
 // own texts.
-#include "WindowProperties.h"
+#include "platform/dialogs/WindowProperties.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -11,7 +11,7 @@
 #include <QTextEdit>
 #include <QVariant>
 
-#include "StaticPicture.h"
+#include "platform/controls/StaticPicture.h"
 #include "res/DialogTemplate.h"
 
 namespace platform {

@@ -1,5 +1,5 @@
 // Drawing a bitmap into its rectangle, indexed pictures turned into their words once.
-#include "PicturePainting.h"
+#include "platform/controls/PicturePainting.h"
 
 #include <QPainter>
 #include <algorithm>

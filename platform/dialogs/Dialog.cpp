@@ -1,5 +1,5 @@
 // CDialog: building from the template, the modal run, the keyboard and the system menu.
-#include "Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <algorithm>
 
@@ -10,14 +10,14 @@
 #include <QShortcut>
 #include <QWindow>
 
-#include "ControlFactory.h"
-#include "DataExchange.h"
-#include "DialogUnits.h"
-#include "MainWindow.h"
-#include "ModalGate.h"
-#include "SystemMenu.h"
-#include "WindowFrame.h"
-#include "WindowProperties.h"
+#include "platform/controls/ControlFactory.h"
+#include "platform/dialogs/DataExchange.h"
+#include "platform/dialogs/DialogUnits.h"
+#include "platform/dialogs/MainWindow.h"
+#include "platform/dialogs/ModalGate.h"
+#include "platform/dialogs/SystemMenu.h"
+#include "platform/dialogs/WindowFrame.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/DialogTemplate.h"
 
 using platform::HasStyle;

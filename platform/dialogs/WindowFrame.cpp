@@ -1,5 +1,5 @@
 // The modelled classic frame of top-level windows.
-#include "WindowFrame.h"
+#include "platform/dialogs/WindowFrame.h"
 
 #include <QEvent>
 #include <QMargins>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "WindowProperties.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/DialogTemplate.h"
 
 namespace platform {

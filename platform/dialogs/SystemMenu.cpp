@@ -1,13 +1,13 @@
 // The system menu stand-in.
-#include "SystemMenu.h"
+#include "platform/dialogs/SystemMenu.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QLocale>
 
-#include "CommandIds.h"
-#include "ModalGate.h"
-#include "WindowProperties.h"
+#include "platform/dialogs/CommandIds.h"
+#include "platform/dialogs/ModalGate.h"
+#include "platform/dialogs/WindowProperties.h"
 #include "res/DialogTemplate.h"
 
 namespace {

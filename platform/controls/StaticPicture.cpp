@@ -1,11 +1,11 @@
 // The static picture control: centred, never-blurred bitmap and the optional click notification.
-#include "StaticPicture.h"
+#include "platform/controls/StaticPicture.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "PicturePainting.h"
+#include "platform/controls/PicturePainting.h"
 
 // What assistive technology sees of a picture with the notify style: a picture with a press
 // action, which is the control's click. The others are Qt's plain labels.

@@ -1,5 +1,5 @@
 // The report-mode list view control.
-#include "ListCtrl.h"
+#include "platform/controls/ListCtrl.h"
 
 #include <QMouseEvent>
 

@@ -1,5 +1,5 @@
 // Dialog base units from a font, and dialog units to pixels.
-#include "DialogUnits.h"
+#include "platform/dialogs/DialogUnits.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "DialogFace.h"
+#include "platform/look/DialogFace.h"
 
 DialogBaseUnits DialogBaseUnitsOf(const QFont& font)
 {

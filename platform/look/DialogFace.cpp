@@ -1,6 +1,6 @@
 // The dialog font's face by device pixel ratio, and the watcher that keeps each window in the
 // face of the screen it is shown on.
-#include "DialogFace.h"
+#include "platform/look/DialogFace.h"
 
 #include <QEvent>
 #include <QFile>

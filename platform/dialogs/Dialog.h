@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QIcon>
 
-#include "CommandIds.h"
+#include "platform/dialogs/CommandIds.h"
 
 class CDataExchange;
 class CSystemMenu;

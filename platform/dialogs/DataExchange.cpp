@@ -1,10 +1,10 @@
 // Data exchange between a dialog's members and its controls.
-#include "DataExchange.h"
+#include "platform/dialogs/DataExchange.h"
 
 #include <QLabel>
 #include <QWidget>
 
-#include "WindowProperties.h"
+#include "platform/dialogs/WindowProperties.h"
 
 CDataExchange::CDataExchange(QWidget& dialog, int templateId, bool saveAndValidate)
     : m_dialog(dialog)

@@ -1,5 +1,5 @@
 // The shell in use: the desktop's, or a test's put in its place.
-#include "Shell.h"
+#include "platform/shell/Shell.h"
 
 namespace platform {
 

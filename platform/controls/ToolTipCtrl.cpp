@@ -1,5 +1,5 @@
 // Tooltips by tool, over Qt's tooltip events.
-#include "ToolTipCtrl.h"
+#include "platform/controls/ToolTipCtrl.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

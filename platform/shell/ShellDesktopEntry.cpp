@@ -1,5 +1,5 @@
 // Finding and reading desktop entries, and turning an Exec line into a registered open command.
-#include "ShellDesktopEntry.h"
+#include "platform/shell/ShellDesktopEntry.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -16,7 +16,7 @@
 #include <unistd.h>
 #include <utility>
 
-#include "ShellCommandLine.h"
+#include "platform/shell/ShellCommandLine.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // Splitting and quoting command lines by the desktop entry format's rules, and filling in targets.
-#include "ShellCommandLine.h"
+#include "platform/shell/ShellCommandLine.h"
 
 #include <string_view>
 #include <unistd.h>
