@@ -2,7 +2,9 @@
 // comes, goes or is renamed, the same as a picture control sends, and the square that takes the
 // focus. Run with a real accessibility bus, where Qt sends events at all.
 #include <QAccessible>
+#include <QListWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
@@ -54,9 +56,10 @@ private:
         if (s_events == nullptr)
             return;
         // What the bridge reads first: the interface the event is about, which must be the one
-        // the tree holds.
+        // the tree holds (a row's, for an event about a row of a list).
         QAccessibleInterface* about = event->accessibleInterface();
-        EXPECT_EQ(about, QAccessible::queryAccessibleInterface(event->object()));
+        QAccessibleInterface* object = QAccessible::queryAccessibleInterface(event->object());
+        EXPECT_EQ(about, event->child() < 0 ? object : object->child(event->child()));
         s_events->emplace_back(event->type(), event->object());
     }
 
@@ -147,6 +150,24 @@ TEST_F(BoardBusEvents, TheSquareThatTakesTheFocusIsReported)
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Board());
     ASSERT_NE(board->focusChild(), nullptr);
     EXPECT_EQ(board->focusChild()->object(), Square(2));
+}
+
+class LogBusEvents : public MainWindowFixture {};
+
+// A player who has clicked the log and throws from the keyboard hears each new line, as the
+// focused row of the log.
+TEST_F(LogBusEvents, ANewLineIsToldFocusedWhileTheLogHasTheFocus)
+{
+    WaitForTheBus();
+    m_dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    QTest::mouseClick(Log()->viewport(), Qt::LeftButton, {}, Log()->visualRect(Log()->model()->index(0, 0)).center());
+    ASSERT_TRUE(Log()->hasFocus());
+    BusEvents bus;
+    m_dialog.AddMessage("Вы двигаетесь на 4 позиций");
+    const Events told = bus.About(Log());
+    EXPECT_EQ(std::count(told.begin(), told.end(), QAccessible::Focus), 1) << "the new line is told focused";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Log())->child(1)->state().focused);
 }
 
 }  // namespace
