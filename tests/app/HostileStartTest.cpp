@@ -225,7 +225,15 @@ TEST_P(HostileStartTest, EndsInOneLineOrRunsWithinTheDeadline)
         withoutWayland.emplace();
     const std::string program = withoutWayland ? withoutWayland->Program() : std::string(ZALVORA_PROGRAM);
     const std::string line = c.line(servers);
-    const ProgramRun run = RunProgram(program, c.arguments(servers), c.variables(servers), std::chrono::seconds(line.empty() ? 4 : 8),
+    std::map<std::string, std::string> variables = c.variables(servers);
+    // A game that starts gets the session bus a desktop gives it: without one, Qt 6.8's query of
+    // the desktop's portal leaves its objects behind, which the sanitizers' runs count as leaks.
+    std::optional<TestSessionBus> bus;
+    if (line.empty()) {
+        ASSERT_TRUE(bus.emplace().Ready()) << "dbus-daemon did not start";
+        variables["DBUS_SESSION_BUS_ADDRESS"] = bus->Address();
+    }
+    const ProgramRun run = RunProgram(program, c.arguments(servers), variables, std::chrono::seconds(line.empty() ? 4 : 8),
                                SIGTERM);
     if (line.empty()) {
         EXPECT_FALSE(run.exited) << "ended with " << run.status << ":\n" << run.errors;

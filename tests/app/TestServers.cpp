@@ -56,33 +56,50 @@ void End(pid_t& pid)
     pid = -1;
 }
 
-}  // namespace
-
-TestXServer::TestXServer()
+// Starts a server that writes one line on the descriptor it is told (its display number, its
+// address) and gives back that line, empty when it did not tell one within 30 s. The descriptor
+// goes in the argument that ends in "=" or stands alone as "{fd}".
+std::string SpawnTellingLine(std::vector<std::string> arguments, pid_t& server)
 {
     int ready[2];
     if (pipe(ready) != 0)
-        return;
+        return {};
+    for (std::string& argument : arguments) {
+        if (argument == "{fd}")
+            argument = std::to_string(ready[1]);
+        else if (argument.ends_with('='))
+            argument += std::to_string(ready[1]);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, ready[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    m_server = Spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp", "-screen", "0", "64x64x24"},
-                     &actions, environ);
+    server = Spawn(std::move(arguments), &actions, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(ready[1]);
-    std::string number;
+    std::string told;
     pollfd readable{ready[0], POLLIN, 0};
-    char buffer[16];
-    while (m_server > 0 && number.find('\n') == std::string::npos && poll(&readable, 1, 30'000) > 0) {
+    char buffer[256];
+    while (server > 0 && told.find('\n') == std::string::npos && poll(&readable, 1, 30'000) > 0) {
         const ssize_t got = read(ready[0], buffer, sizeof buffer);
         if (got <= 0)
             break;
-        number.append(buffer, static_cast<std::size_t>(got));
+        told.append(buffer, static_cast<std::size_t>(got));
     }
     close(ready[0]);
-    if (number.find('\n') != std::string::npos)
-        m_display = ":" + number.substr(0, number.find('\n'));
+    if (told.find('\n') == std::string::npos)
+        return {};
+    return told.substr(0, told.find('\n'));
+}
+
+}  // namespace
+
+TestXServer::TestXServer()
+{
+    const std::string number = SpawnTellingLine(
+        {"Xvfb", "-displayfd", "{fd}", "-nolisten", "tcp", "-screen", "0", "64x64x24"}, m_server);
+    if (!number.empty())
+        m_display = ":" + number;
 }
 
 TestXServer::~TestXServer()
@@ -93,6 +110,16 @@ TestXServer::~TestXServer()
 void TestXServer::Stop()
 {
     End(m_server);
+}
+
+TestSessionBus::TestSessionBus()
+    : m_address(SpawnTellingLine({"dbus-daemon", "--session", "--nofork", "--print-address="}, m_daemon))
+{
+}
+
+TestSessionBus::~TestSessionBus()
+{
+    End(m_daemon);
 }
 
 SilentXListener::SilentXListener()

@@ -27,6 +27,22 @@ private:
     std::string m_display;
 };
 
+// A session bus of the test's own (dbus-daemon), as every desktop session has one.
+class TestSessionBus {
+public:
+    TestSessionBus();
+    ~TestSessionBus();
+    TestSessionBus(const TestSessionBus&) = delete;
+    TestSessionBus& operator=(const TestSessionBus&) = delete;
+
+    bool Ready() const { return !m_address.empty(); }
+    const std::string& Address() const { return m_address; }
+
+private:
+    pid_t m_daemon = -1;
+    std::string m_address;
+};
+
 // A TCP listener on 127.0.0.1 at an X display's port that takes connections and never says a word.
 class SilentXListener {
 public:
