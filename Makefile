@@ -85,10 +85,9 @@ package: build
 
 # The .deb installed without recommended packages into a freshly bootstrapped root of this
 # machine's own release, the game started there on Xvfb and a link of its About box opened, then
-# removed and purged. As root; slow: it downloads a whole root. Its own tools (debootstrap,
-# xdotool) are installed here, not for every build.
+# removed and purged. As root; slow: it downloads a whole root. Its tools (debootstrap, Xvfb,
+# xdotool) are in the package list, since make test uses them too.
 package-check: package
-	@tools/install-deps.sh tools/package-check-packages.txt
 	tools/check-package-root.sh "$$(ls -t $(BUILD)/zalvora_*.deb | head -n 1)" $(BUILD)/package-root
 
 # The other release's root belongs to root and is taken away by the script that made it.

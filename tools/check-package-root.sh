@@ -9,6 +9,7 @@
 # The release is the one /etc/os-release names (VERSION_CODENAME); the mirror is the one this
 # machine's apt uses for it, unless MIRROR names another.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [[ $# -ne 2 || ! -f $1 ]]; then
     echo "usage: $0 <zalvora .deb> <work folder>" >&2
@@ -43,32 +44,7 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [[ -n $codename ]] || fail "/etc/os-release names no VERSION_CODENAME"
 
-# The first source of this machine's apt for the suite $1, in either format of its lists.
-mirror_of_this_machine() {
-    local suite=$1 file
-    {
-        for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-            [[ -f $file ]] || continue
-            # deb [options] URI suite components...
-            awk -v suite="$suite" '$1 == "deb" { i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
-                              if ($(i + 1) == suite) { print $i; exit } }' "$file"
-        done
-        for file in /etc/apt/sources.list.d/*.sources; do
-            [[ -f $file ]] || continue
-            # Stanzas of Types, URIs and Suites fields, separated by blank lines.
-            awk -v RS= -v suite="$suite" '{ types = uris = suites = ""
-                          n = split($0, lines, "\n")
-                          for (l = 1; l <= n; l++) {
-                              if (lines[l] ~ /^Types:/) types = " " substr(lines[l], 7) " "
-                              if (lines[l] ~ /^URIs:/) uris = substr(lines[l], 6)
-                              if (lines[l] ~ /^Suites:/) suites = " " substr(lines[l], 8) " "
-                          }
-                          gsub(/[ \t]+/, " ", suites)
-                          if (types ~ / deb / && index(suites, " " suite " ")) { split(uris, u, " "); print u[1]; exit } }' "$file"
-        done
-    } | head -n 1
-}
-mirror=${MIRROR:-$(mirror_of_this_machine "$codename")}
+mirror=${MIRROR:-$("$here/apt-mirror.sh" "$codename")}
 [[ -n $mirror ]] || fail "this machine's apt has no $codename source; give one as MIRROR=<url>"
 
 xvfb_pid=

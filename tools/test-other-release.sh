@@ -113,31 +113,7 @@ started=$SECONDS
 
 step() { printf '== %s: %s (%ds)\n' "$name" "$*" $((SECONDS - started)); }
 
-# The first source of this machine's apt for its own release, in either format of its lists.
-mirror_of_this_machine() {
-    local file
-    {
-        for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-            [[ -f $file ]] || continue
-            # deb [options] URI suite components...
-            awk -v suite="$this" '$1 == "deb" { i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
-                                                if ($(i + 1) == suite) { print $i; exit } }' "$file"
-        done
-        for file in /etc/apt/sources.list.d/*.sources; do
-            [[ -f $file ]] || continue
-            # Stanzas of Types, URIs and Suites fields, separated by blank lines.
-            awk -v RS= -v suite="$this" '{ types = uris = suites = ""
-                          n = split($0, lines, "\n")
-                          for (l = 1; l <= n; l++) {
-                              if (lines[l] ~ /^Types:/) types = " " substr(lines[l], 7) " "
-                              if (lines[l] ~ /^URIs:/) uris = substr(lines[l], 6)
-                              if (lines[l] ~ /^Suites:/) suites = " " substr(lines[l], 8) " "
-                          }
-                          if (types ~ / deb / && index(suites, " " suite " ")) { split(uris, u, " "); print u[1]; exit } }' "$file"
-        done
-    } | head -n 1
-}
-mirror=${MIRROR:-$(mirror_of_this_machine)}
+mirror=${MIRROR:-$("$here/apt-mirror.sh" "$this")}
 mirror=${mirror:-http://deb.debian.org/debian}
 
 # The namespaces the root runs in: its own process tree, so that nothing it starts outlives it,
