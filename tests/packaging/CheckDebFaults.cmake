@@ -3,6 +3,7 @@
 # Usage: cmake -DCONFIG=<test config> -DDEBS=<folder of the built .deb> -DWORK=<scratch directory> -P CheckDebFaults.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CONFIG}")
+include("${CMAKE_CURRENT_LIST_DIR}/FaultVerdict.cmake")
 
 file(GLOB deb "${DEBS}/${EXECUTABLE}_${VERSION}_*.deb")
 list(LENGTH deb count)
@@ -59,18 +60,7 @@ foreach(case IN LISTS cases)
     execute_process(COMMAND "${CMAKE_COMMAND}" -DCONFIG=${CONFIG} -DDEB=${broken} -DWORK=${WORK}/${name}/check
                             -P "${CMAKE_CURRENT_LIST_DIR}/CheckDebFields.cmake"
                     RESULT_VARIABLE failed ERROR_VARIABLE output OUTPUT_QUIET)
-    if(report STREQUAL "")
-        if(failed)
-            string(APPEND errors "${name}: the intact package was refused:\n${output}\n")
-        endif()
-    elseif(NOT failed)
-        string(APPEND errors "${name}: the field check passed a broken package\n")
-    else()
-        string(FIND "${output}" "${report}" at)
-        if(at EQUAL -1)
-            string(APPEND errors "${name}: expected '${report}', the check said:\n${output}\n")
-        endif()
-    endif()
+    fault_verdict("${name}" "${report}" "${failed}" "${output}" package errors)
 endforeach()
 
 if(errors)

@@ -2,6 +2,7 @@
 # Usage: cmake -DCONFIG=<test config> -DSTAGE=<good tree> -DWORK=<scratch directory> -P CheckTreeFaults.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CONFIG}")
+include("${CMAKE_CURRENT_LIST_DIR}/FaultVerdict.cmake")
 
 set(icons "usr/share/icons/hicolor")
 set(desktop "usr/share/applications/${APP_ID}.desktop")
@@ -94,18 +95,7 @@ foreach(case IN LISTS cases)
     make_fault("${name}" "${root}")
     execute_process(COMMAND "${CMAKE_COMMAND}" -DCONFIG=${CONFIG} -DROOT=${root} -P "${CHECKER}"
                     RESULT_VARIABLE failed ERROR_VARIABLE output OUTPUT_QUIET)
-    if(report STREQUAL "")
-        if(failed)
-            string(APPEND errors "${name}: the intact tree was refused:\n${output}\n")
-        endif()
-    elseif(NOT failed)
-        string(APPEND errors "${name}: the tree check passed a broken tree\n")
-    else()
-        string(FIND "${output}" "${report}" at)
-        if(at EQUAL -1)
-            string(APPEND errors "${name}: expected '${report}', the check said:\n${output}\n")
-        endif()
-    endif()
+    fault_verdict("${name}" "${report}" "${failed}" "${output}" tree errors)
 endforeach()
 
 if(errors)
