@@ -1,5 +1,5 @@
 # `make bench`: every benchmark, each against its baseline of the same run, on the offscreen
-# platform and, when xvfb-run is there, on an X server (Xvfb), the start-up also on an X server
+# platform and, when Xvfb is there, on an X server (Xvfb), the start-up also on an X server
 # that does not reset between programs. The report goes to the terminal and to OUT.
 # Start-up runs on each platform twice: without an accessibility bus, and with one (a session bus
 # of its own, by dbus-run-session, on which the harness starts the accessibility bus). Both run in
@@ -15,10 +15,11 @@ file(READ /proc/loadavg load)
 string(REGEX MATCH "^[^ ]+ [^ ]+ [^ ]+" load "${load}")
 set(report "# Benchmark run, ${when}\n\n${processor}, ${cores} logical cores; load average at the start ${load}.\n")
 
-find_program(XVFB_RUN xvfb-run)
+find_program(XVFB Xvfb)
+set(ON_XVFB "${CMAKE_CURRENT_LIST_DIR}/../tests/support/RunOnXvfb.sh")
 find_program(DBUS_RUN_SESSION dbus-run-session)
 set(platforms offscreen)
-if(XVFB_RUN)
+if(XVFB)
     list(APPEND platforms xvfb xvfb-desktop)
 endif()
 
@@ -72,13 +73,13 @@ foreach(platform ${platforms})
         # Each probe alone on a server of its own making: when its last client leaves, an X server
         # resets itself, and the next probe's connection waits for that, as it does for any
         # program started alone on a fresh display. The start-up figures are set against this.
-        set(prefix "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24")
+        set(prefix "${ON_XVFB}" -s "-screen 0 1280x1024x24")
         set(name "Xvfb")
     else()
         set(ENV{QT_QPA_PLATFORM} xcb)
         # As on a desktop, where other clients (the window manager, a panel) keep the server from
         # resetting between two programs: no probe waits for a reset.
-        set(prefix "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24 -noreset")
+        set(prefix "${ON_XVFB}" -s "-screen 0 1280x1024x24 -noreset")
         set(name "Xvfb that does not reset (as on a desktop)")
     endif()
     # The throw is one process, which no reset concerns.

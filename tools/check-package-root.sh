@@ -121,18 +121,14 @@ in_root xdg-mime default stand-in-browser.desktop text/html x-scheme-handler/htt
 echo "   xdg-mime query default text/html: $(in_root xdg-mime query default text/html)"
 
 # The X server runs outside the root; the game reaches it through its abstract socket.
-display=170
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
-    display=$((display + 1))
-done
+# The server picks a free display number and tells it once it accepts clients.
+rm -f "$work/display"
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r display <"$work/display" || fail "Xvfb did not start, see $work/xvfb.log"
 export DISPLAY=:$display
 step "starting the game in the root on Xvfb $DISPLAY"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -ac >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
 mkdir -m 700 "$root/tmp/runtime-root"
 in_root DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime-root "$game" >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -1,7 +1,7 @@
 # Runs the built zalvora as a user would, without a display and with one: --help and --version
 # answer without a window, a display that cannot be opened is reported in one line with status 1,
 # and the game starts where a display answers or none is needed.
-# Usage: cmake -DPROGRAM=<zalvora> -DVERSION=<x.y.z.w> -DXVFB_RUN=<xvfb-run> -DTIMEOUT=<timeout>
+# Usage: cmake -DPROGRAM=<zalvora> -DVERSION=<x.y.z.w> -DON_XVFB=<RunOnXvfb.sh> -DTIMEOUT=<timeout>
 #        -DQT_PLUGINS=<Qt's plugin folder> -DWORK=<scratch> -P CheckProgram.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -83,7 +83,7 @@ run("a Qt option's value is not --help" 1 "" "${prefix}no X display is given (DI
 # Where a display answers, or none is needed, the game starts.
 still_running("offscreen platform" QT_QPA_PLATFORM=offscreen "${TIMEOUT}" 3 "${PROGRAM}")
 still_running("X falling back to offscreen" DISPLAY=${silent} "${TIMEOUT}" 3 "${PROGRAM}" -platform [[xcb\;offscreen]])
-still_running("Xvfb" "${XVFB_RUN}" -a -s "-screen 0 1024x768x24" "${TIMEOUT}" 4 "${PROGRAM}")
+still_running("Xvfb" "${ON_XVFB}" -s "-screen 0 1024x768x24" "${TIMEOUT}" 4 "${PROGRAM}")
 
 if(errors)
     message(FATAL_ERROR "zalvora did not behave:\n${errors}")

@@ -8,7 +8,8 @@ if [ "${1:-}" = --screen ]; then
     screen=$2
     shift 2
 fi
-exec xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" dbus-run-session -- sh -c '
+here=$(dirname "$0")
+exec "$here/../support/RunOnXvfb.sh" -s "-screen 0 ${screen}x24" dbus-run-session -- sh -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     launcher=$!
     status=0

@@ -5,7 +5,8 @@
 set -eu
 scale=$1
 shift
-exec xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp" dbus-run-session -- sh -c '
+here=$(dirname "$0")
+exec "$here/../support/RunOnXvfb.sh" -s "-screen 0 2560x1600x24" dbus-run-session -- sh -c '
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
     # The manager owns the screen once it has set its supporting window.
