@@ -71,6 +71,7 @@ private:
     // The keys of a player without a mouse: the throw's key, and F6 between the panes.
     void ConnectKeys();
     void OnNextPane(bool forward);
+    void ShowNewestMessage();
     void CreateHoldingsColumns();
     void LayoutControls();
     void CreateSquares();
@@ -104,6 +105,8 @@ private:
     CStaticPicture* m_die1 = nullptr;
     QPushButton* m_throwButton = nullptr;
     QListWidget* m_messageList = nullptr;
+    // Lines were added that the log has not yet made current and scrolled to.
+    bool m_newestLinePending = false;
 
     QIcon m_hIcon;
 

@@ -43,8 +43,20 @@ void ShowDie(CStaticPicture* die, std::uint8_t face)
 
 void CZalvoraDlg::AddMessage(const std::string& line)
 {
-    auto* newest = new QListWidgetItem(FromUtf8(line), m_messageList);
-    // The newest line becomes the current one and is scrolled into view.
+    m_messageList->addItem(FromUtf8(line));
+    // The newest line becomes the current one and is scrolled into view once for all the lines
+    // of one handler, as the event loop next turns and before the window is painted: each time
+    // costs the list a layout of every line and the scroll a round trip to the display.
+    if (!m_newestLinePending) {
+        m_newestLinePending = true;
+        QMetaObject::invokeMethod(this, &CZalvoraDlg::ShowNewestMessage, Qt::QueuedConnection);
+    }
+}
+
+void CZalvoraDlg::ShowNewestMessage()
+{
+    m_newestLinePending = false;
+    QListWidgetItem* newest = m_messageList->item(m_messageList->count() - 1);
     m_messageList->setCurrentItem(newest);
     m_messageList->scrollToItem(newest);
 }

@@ -2,6 +2,7 @@
 // comes, goes or is renamed, the same as a picture control sends, and the square that takes the
 // focus. Run with a real accessibility bus, where Qt sends events at all.
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QTest>
 #include <algorithm>
@@ -165,6 +166,7 @@ TEST_F(LogBusEvents, ANewLineIsToldFocusedWhileTheLogHasTheFocus)
     ASSERT_TRUE(Log()->hasFocus());
     BusEvents bus;
     m_dialog.AddMessage("Вы двигаетесь на 4 позиций");
+    QCoreApplication::processEvents();
     const Events told = bus.About(Log());
     EXPECT_EQ(std::count(told.begin(), told.end(), QAccessible::Focus), 1) << "the new line is told focused";
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(Log())->child(1)->state().focused);

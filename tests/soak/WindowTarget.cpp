@@ -2,6 +2,7 @@
 // screen read back from the widgets.
 #include "WindowTarget.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -195,6 +196,8 @@ std::vector<Interaction> WindowTarget::TakeInteractions()
 
 const Screen& WindowTarget::Look(std::size_t logFrom)
 {
+    // The window as the player sees it, once the event loop has turned after the action.
+    QCoreApplication::processEvents();
     Screen& screen = m_screen;
     screen = Screen{};
     if (!m_buildFault.empty()) {

@@ -1,6 +1,7 @@
 // The main window from the keyboard alone: F5 throws from anywhere in the window, F6 and Shift+F6
 // go round the controls, the board and the log, the board's frame opens a square's information,
 // and the tab order stays the template's.
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -125,6 +126,8 @@ TEST_F(KeyboardTest, TheLogScrollsFromTheKeyboard)
 {
     for (int i = 0; i < 40; ++i)
         m_dialog.AddMessage("строка " + std::to_string(i));
+    // The log shows its newest line as the event loop turns.
+    QCoreApplication::processEvents();
     Type(Qt::Key_F6);
     Type(Qt::Key_F6);
     ASSERT_EQ(Focus(), Log());

@@ -1,5 +1,6 @@
 // A game played through the window's own controls with fixed dice: three throws with two
 // purchases and one refusal, then building, demolishing, mortgaging and selling on one product.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -27,7 +28,10 @@ protected:
 
     std::vector<ModalSeen> Act(const std::function<void()>& action, std::vector<ModalScript::Answer> answers = {})
     {
-        return ModalScript::RunWith(std::move(answers), action);
+        std::vector<ModalSeen> seen = ModalScript::RunWith(std::move(answers), action);
+        // The window as it is shown once the event loop has turned.
+        QCoreApplication::processEvents();
+        return seen;
     }
 
     // The lines added to the log since the last call.
