@@ -83,10 +83,11 @@ QWidget* CreateTextStatic(const DialogControl& control, QWidget* dialog)
 
 QWidget* CreateListBox(const DialogControl& control, QWidget* dialog)
 {
-    // Every row of a list box is one line of the dialog's font: Qt's list places them by
-    // arithmetic, so that adding one costs little however long the list.
+    // Every row of a list box is one line of the dialog's font, which spares Qt's list asking
+    // each row its size; a line wider than the box is clipped at its edge, not elided.
     auto* list = new QListWidget(dialog);
     list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideNone);
     list->setSelectionMode(HasStyle(control.style, LBS_NOSEL) ? QAbstractItemView::NoSelection
                                                          : QAbstractItemView::SingleSelection);
     list->setVerticalScrollBarPolicy(ScrollBar(control.style, WS_VSCROLL));
