@@ -132,6 +132,13 @@ QRect ShopMarkerRect(std::uint8_t index)
     return RectFromRuns(kShopMarkerRuns, index);
 }
 
+QRect BoardInterior()
+{
+    // The markers of the left column, the top row, the right column and the bottom row.
+    return QRect(QPoint(ShopMarkerRect(31).right() + 1, ShopMarkerRect(1).bottom() + 1),
+                 QPoint(ShopMarkerRect(11).left() - 1, ShopMarkerRect(21).top() - 1));
+}
+
 int SquareBitmapNumber(std::uint8_t index)
 {
     return index < kSquareBitmaps.size() ? kSquareBitmaps[index] : 0;

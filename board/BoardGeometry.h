@@ -28,6 +28,10 @@ std::uint8_t SquareInDirection(std::uint8_t index, QPoint direction);
 // coordinates, for a square of the given size; a null rectangle for another player or index.
 QRect ChipRect(QSize squareSize, std::uint8_t index, int player);
 
+// The inner edge of the band that the squares and the shop markers on their inner edges cover:
+// the board's own ground ends there, and the window's controls inside the ring begin.
+QRect BoardInterior();
+
 // The 11 x 11 shop marker beside a side square, on the square's inner edge, in client
 // coordinates. Markers exist for the ownable squares only; corners give a null rectangle.
 QRect ShopMarkerRect(std::uint8_t index);

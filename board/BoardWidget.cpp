@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
@@ -14,22 +15,6 @@
 #include "platform/controls/PicturePainting.h"
 
 namespace {
-
-// The ground of a picture of the board: around its bitmap, or all of its rectangle when it is
-// hidden or its bitmap lets the ground show through.
-void PaintGround(QPainter& painter, const BoardPicture& picture, const QRect& dirty, const QColor& ground)
-{
-    const QRect rect = picture.Rect() & dirty;
-    if (rect.isEmpty())
-        return;
-    const QImage& bitmap = picture.Drawable();
-    if (!picture.IsVisible() || bitmap.isNull() || bitmap.hasAlphaChannel()) {
-        painter.fillRect(rect, ground);
-        return;
-    }
-    for (const QRect& margin : QRegion(rect) - QRegion(picture.BitmapRect()))
-        painter.fillRect(margin, ground);
-}
 
 // A shown picture's bitmap, and its chips over it.
 void PaintBitmap(QPainter& painter, const BoardPicture& picture, const QRect& dirty)
@@ -54,6 +39,10 @@ BoardWidget::BoardWidget(QWidget* window)
 {
     InstallBoardAccessibility();
     setGeometry(BoardRect());
+    // The board is the band of squares and markers round its interior, where the window's own
+    // controls lie and take their own clicks. A shape of four rectangles, whatever the pictures:
+    // Qt's raster engine clips to a shape at a cost of its height times its rectangles.
+    setMask(QRegion(rect()) - QRegion(BoardInterior().translated(-pos())));
     // The board draws all of its shape, ground included, so the window need not draw beneath.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // No tab stop and no click focus: the window gives the board the focus from the keyboard.
@@ -92,17 +81,11 @@ std::uint8_t BoardWidget::FocusSquare() const
 void BoardWidget::Add(BoardPicture* picture)
 {
     m_pictures.push_back(picture);
-    m_shape += picture->Rect().translated(-pos());
-    setMask(m_shape);
 }
 
 void BoardWidget::Remove(BoardPicture* picture)
 {
     std::erase(m_pictures, picture);
-    m_shape = QRegion();
-    for (const BoardPicture* kept : m_pictures)
-        m_shape += kept->Rect().translated(-pos());
-    setMask(m_shape);
 }
 
 void BoardWidget::AddSquare(CFieldItem* square)
@@ -130,11 +113,9 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.translate(-pos());
     const QRect dirty = event->rect().translated(pos());
-    // All the ground first: a hidden marker's place, which touches its neighbour's, draws
-    // nothing over the neighbour's bitmap.
-    const QColor ground = palette().color(QPalette::Window);
-    for (const BoardPicture* picture : m_pictures)
-        PaintGround(painter, *picture, dirty, ground);
+    // The ground first, all of it that is to be drawn again (the shape keeps it off the interior),
+    // then the pictures over it.
+    painter.fillRect(dirty, palette().color(QPalette::Window));
     for (const BoardPicture* picture : m_pictures)
         PaintBitmap(painter, *picture, dirty);
     if (hasFocus()) {

@@ -1,7 +1,6 @@
 // The board: one widget that draws the squares, chips and shop markers and takes their clicks.
 #pragma once
 
-#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -16,10 +15,10 @@ class CFieldItem;
 // pictures (BoardPicture: the squares with their chips, then the shop markers, in the order they
 // were made) and gives a press of the left button on a square to that square, found by its
 // rectangle in the geometry table; a press anywhere else, and every other mouse event, goes on to
-// the window, as it would from a static without the notify style. Its shape is its pictures'
-// rectangles, the ring and the markers beside it, so that the controls inside the ring take their
-// own clicks; it draws all of that shape, the ground around the bitmaps included, so that the
-// window need not draw beneath it.
+// the window, as it would from a static without the notify style. Its shape is the band of the
+// squares and of the markers beside them, round the interior (BoardInterior), so that the controls
+// inside take their own clicks; it draws all of that shape, the ground around the bitmaps
+// included, so that the window need not draw beneath it.
 //
 // The keyboard reaches it only when the window gives it the focus (it is no tab stop): the arrow
 // keys then move a focus frame from square to square round the ring, and Enter or Space clicks
@@ -64,7 +63,6 @@ private:
     void ReportFocusSquare();
 
     std::vector<BoardPicture*> m_pictures;
-    QRegion m_shape;
     std::array<CFieldItem*, kSquareCount> m_squares{};
     std::uint8_t m_focusSquare = 0;
 };

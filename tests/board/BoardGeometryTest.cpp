@@ -163,6 +163,17 @@ TEST(ShopMarkerRect, GivesTheWorkedPlaces)
     EXPECT_EQ(ShopMarkerRect(31), QRect(103, 352, 11, 11));
 }
 
+TEST(BoardInterior, BeginsWhereTheMarkersBesideTheSquaresEnd)
+{
+    EXPECT_EQ(BoardInterior(), QRect(114, 114, 248, 248));
+    for (int i = 0; i < kSquares; ++i) {
+        SCOPED_TRACE(i);
+        const auto index = static_cast<std::uint8_t>(i);
+        EXPECT_FALSE(BoardInterior().intersects(SquareRect(index)));
+        EXPECT_FALSE(BoardInterior().intersects(ShopMarkerRect(index)));
+    }
+}
+
 TEST(ShopMarkerRect, TouchesTheInnerEdgeOfEachOwnableSquare)
 {
     const QRect interior(103, 103, 270, 270);

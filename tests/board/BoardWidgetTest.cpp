@@ -89,6 +89,8 @@ TEST(BoardMouse, APressOnASquareIsItsClickAndEverythingElseGoesToTheWindow)
     QSignalSpy square6(board->Square(6), &CFieldItem::infoRequested);
     QWindow* handle = window.windowHandle();
     const QPoint onSquare = SquareRect(6).center();
+    // Below the top row, between the markers of squares 5 and 6.
+    const QPoint betweenMarkers(ShopMarkerRect(5).right() + 5, ShopMarkerRect(5).center().y());
 
     struct Case {
         const char* name;
@@ -105,6 +107,8 @@ TEST(BoardMouse, APressOnASquareIsItsClickAndEverythingElseGoesToTheWindow)
         {"the marker, which lets the mouse through",
          [&] { QTest::mouseClick(handle, Qt::LeftButton, {}, ShopMarkerRect(6).center()); }, 0, 1, 0},
         {"the ground inside the ring", [&] { QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(240, 240)); }, 0, 1, 0},
+        {"the ground between two markers", [&] { QTest::mouseClick(handle, Qt::LeftButton, {}, betweenMarkers); }, 0, 1,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,10 +119,14 @@ TEST(BoardMouse, APressOnASquareIsItsClickAndEverythingElseGoesToTheWindow)
         EXPECT_EQ(window.presses, c.windowPresses);
         EXPECT_EQ(window.doubleClicks, c.windowDoubleClicks);
     }
-    // The board's shape is the ring and the markers' places: inside, the window's own controls.
+    // The board's shape is the band of the ring and the markers: inside, the window's own controls.
     EXPECT_EQ(window.childAt(QPoint(240, 240)), nullptr);
+    EXPECT_EQ(window.childAt(BoardInterior().topLeft()), nullptr);
+    EXPECT_EQ(window.childAt(BoardInterior().bottomRight()), nullptr);
+    EXPECT_EQ(window.childAt(BoardInterior().topLeft() - QPoint(1, 1)), board);
     EXPECT_EQ(window.childAt(onSquare), board);
     EXPECT_EQ(window.childAt(ShopMarkerRect(6).center()), board);
+    EXPECT_EQ(window.childAt(betweenMarkers), board);
 }
 
 TEST(BoardGeometryLookUp, APointFindsTheSquareOfTheTable)

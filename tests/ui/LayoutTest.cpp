@@ -113,10 +113,13 @@ TEST_F(LayoutTest, OwnableSquaresHaveAMarkerOnTheirInnerEdge)
 TEST_F(LayoutTest, TheBoardIsOneWidgetShapedAsTheRingAroundTheControlsInside)
 {
     EXPECT_EQ(Board()->geometry(), QRect(3, 3, 470, 470));
-    // The controls inside the ring take their own clicks, whatever lies beneath them.
+    // The controls inside the ring take their own clicks all over, whatever lies beneath them.
     for (int id : {1022, 1023, 1024, 1025, 1026}) {
-        QWidget* atCentre = m_dialog.childAt(Control(id)->geometry().center());
-        EXPECT_TRUE(atCentre == Control(id) || Control(id)->isAncestorOf(atCentre)) << id;
+        const QRect rect = Control(id)->geometry();
+        for (const QPoint point : {rect.center(), rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()}) {
+            QWidget* at = m_dialog.childAt(point);
+            EXPECT_TRUE(at == Control(id) || Control(id)->isAncestorOf(at)) << id << " at " << point.x() << "," << point.y();
+        }
     }
     EXPECT_EQ(m_dialog.childAt(QPoint(200, 345)), nullptr) << "the ground inside the ring";
     EXPECT_EQ(m_dialog.childAt(Square(7)->Rect().center()), Board());
