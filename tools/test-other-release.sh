@@ -102,6 +102,17 @@ if [[ ${#missing[@]} -gt 0 ]]; then
     echo "$0: missing ${missing[*]}: make deps installs them" >&2
     exit 1
 fi
+# A machine that lets even root make no process tree of its own or no mount (a container without
+# the capabilities) cannot host the root: the run is skipped with a word on why.
+probe=$(mktemp -d)
+if ! unshare --pid --fork --kill-child true 2>/dev/null || ! mount -t tmpfs probe "$probe" 2>/dev/null; then
+    rmdir "$probe"
+    echo "== skipped: the run of the suite on $name needs a process namespace and mounts (unshare,"
+    echo "   mount), which this machine does not allow; this machine's suite stands alone."
+    exit 0
+fi
+umount "$probe"
+rmdir "$probe"
 
 build=$(realpath -m "$1")
 screens=$(realpath -m "$2")
