@@ -2,6 +2,8 @@
 // newest line is the current one, shown whole at the bottom, and the one assistive technology
 // calls focused; once clicked, the log's keys move through it.
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
@@ -74,6 +76,47 @@ TEST_P(LogTest, TheNewestOfSeveralLinesIsCurrentAndShownAtTheBottom)
     if (GetParam().lines >= 1000) {
         EXPECT_TRUE(told->child(0)->state().invisible) << "the first line is far above the log's window";
     }
+}
+
+// Notes, at each paint of the log, whether its newest line was then the current one and scrolled to.
+class LogPaintWatcher final : public QObject {
+public:
+    explicit LogPaintWatcher(QListWidget& log)
+        : m_log(log)
+    {
+        m_log.viewport()->installEventFilter(this);
+    }
+    ~LogPaintWatcher() override { m_log.viewport()->removeEventFilter(this); }
+
+    int paints = 0;
+    int paintsBeforeTheNewestWasShown = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            QScrollBar* bar = m_log.verticalScrollBar();
+            if (m_log.currentRow() != m_log.count() - 1 || bar->value() != bar->maximum())
+                ++paintsBeforeTheNewestWasShown;
+        }
+        return false;
+    }
+
+private:
+    QListWidget& m_log;
+};
+
+// The newest line is made current and scrolled to a turn of the event loop after the handler
+// that wrote it: the window is never painted in between.
+TEST_P(LogTest, NoFrameShowsTheNewLinesBeforeTheNewestIsCurrentAndInView)
+{
+    LogPaintWatcher watcher(*Log());
+    ThrowOntoTheTax();
+    // Qt's list lays its rows out on a timer of its own, and paints after that.
+    QTest::qWait(10);
+    EXPECT_GT(watcher.paints, 0) << "the throw painted the log";
+    EXPECT_EQ(watcher.paintsBeforeTheNewestWasShown, 0);
 }
 
 TEST_P(LogTest, ALineWiderThanTheLogIsCurrentAndShownAtTheBottom)
