@@ -12,6 +12,25 @@
 
 namespace {
 
+// The interface of the picture at the index of a list of pictures (a square's chips, the board's
+// pictures), or none.
+QAccessibleInterface* PictureAt(const std::vector<BoardPicture*>& pictures, int index)
+{
+    if (index < 0 || index >= static_cast<int>(pictures.size()))
+        return nullptr;
+    return AccessiblePicture(pictures[static_cast<std::size_t>(index)]);
+}
+
+// Where the child's picture stands in the list of pictures, or -1.
+int IndexOfPicture(const std::vector<BoardPicture*>& pictures, const QAccessibleInterface* child)
+{
+    for (std::size_t i = 0; child != nullptr && i < pictures.size(); ++i) {
+        if (pictures[i] == child->object())
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 // A picture as the static window it stands for reads: a square is a picture with a press action,
 // its click, as a notify picture control's; a chip or a marker is Qt's plain label.
 class AccessibleBoardPicture final : public QAccessibleObject, public QAccessibleActionInterface {
@@ -45,20 +64,12 @@ public:
 
     QAccessibleInterface* child(int index) const override
     {
-        const auto& children = Picture()->Children();
-        if (index < 0 || index >= static_cast<int>(children.size()))
-            return nullptr;
-        return AccessiblePicture(children[static_cast<std::size_t>(index)]);
+        return PictureAt(Picture()->Children(), index);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const auto& children = Picture()->Children();
-        for (std::size_t i = 0; child != nullptr && i < children.size(); ++i) {
-            if (children[i] == child->object())
-                return static_cast<int>(i);
-        }
-        return -1;
+        return IndexOfPicture(Picture()->Children(), child);
     }
 
     QString text(QAccessible::Text text) const override
@@ -136,20 +147,12 @@ public:
 
     QAccessibleInterface* child(int index) const override
     {
-        const auto& pictures = Board()->Pictures();
-        if (index < 0 || index >= static_cast<int>(pictures.size()))
-            return nullptr;
-        return AccessiblePicture(pictures[static_cast<std::size_t>(index)]);
+        return PictureAt(Board()->Pictures(), index);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const auto& pictures = Board()->Pictures();
-        for (std::size_t i = 0; child != nullptr && i < pictures.size(); ++i) {
-            if (pictures[i] == child->object())
-                return static_cast<int>(i);
-        }
-        return -1;
+        return IndexOfPicture(Board()->Pictures(), child);
     }
 
     QAccessibleInterface* focusChild() const override

@@ -53,6 +53,31 @@ Q_COREAPP_STARTUP_FUNCTION(OnApplicationCreated)
 
 namespace {
 
+// Runs the program as it starts, on the offscreen platform unless the suite names another, and
+// gives its window to the action once it has opened; the program's exit code.
+int RunTheGame(const std::function<void(QWidget& window)>& action)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int polls = 0;
+    std::function<void()> poll = [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (window == nullptr && ++polls < 2000) {
+            QTimer::singleShot(5, poll);
+            return;
+        }
+        ASSERT_NE(window, nullptr) << "the game window did not open";
+        action(*window);
+    };
+    g_whenRunning = poll;
+    int argc = 1;
+    char name[] = "zalvora";
+    char* argv[] = {name, nullptr};
+    const int exitCode = theApp.WinMain(argc, argv);
+    g_whenRunning = nullptr;
+    return exitCode;
+}
+
 struct SeenAtStart {
     QString caption;
     QColor ground;
@@ -65,28 +90,13 @@ struct SeenAtStart {
 
 TEST(AppStartTest, TheProgramRunsItsWindowWithTheClassicLookAndEndsWhenItCloses)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     SeenAtStart seen;
-    int polls = 0;
-    std::function<void()> poll = [&] {
-        QWidget* window = QApplication::activeModalWidget();
-        if (window == nullptr && ++polls < 2000) {
-            QTimer::singleShot(5, poll);
-            return;
-        }
-        ASSERT_NE(window, nullptr) << "the game window did not open";
-        seen = {window->windowTitle(), window->palette().color(QPalette::Window), BaseStyleName(),
-                window->font().family(), platform::MainWindow() == window, window->isModal(),
+    const int exitCode = RunTheGame([&](QWidget& window) {
+        seen = {window.windowTitle(), window.palette().color(QPalette::Window), BaseStyleName(),
+                window.font().family(), platform::MainWindow() == &window, window.isModal(),
                 QGuiApplication::desktopFileName()};
-        QTest::keyClick(window, Qt::Key_Escape);
-    };
-    g_whenRunning = poll;
-    int argc = 1;
-    char name[] = "zalvora";
-    char* argv[] = {name, nullptr};
-    const int exitCode = theApp.WinMain(argc, argv);
-    g_whenRunning = nullptr;
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(seen.caption, QStringLiteral("Компьютерная Зальвора"));
@@ -118,8 +128,6 @@ class GameEndTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(GameEndTest, EndsEveryHelperItStartedAndWhatTheyStarted)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // An opener that runs a program of its own and waits for it, as xdg-open does for a browser on
     // a desktop it does not know.
     FakeDesktop desktop;
@@ -127,27 +135,14 @@ TEST_P(GameEndTest, EndsEveryHelperItStartedAndWhatTheyStarted)
     desktop.AddProgram("xdg-open", "/bin/sleep 300 & echo $$ $! > '" + pids + ".part'; /bin/mv '" + pids + ".part' '" +
                                        pids + "'; wait");
     bool started = false;
-    int polls = 0;
-    std::function<void()> poll = [&] {
-        QWidget* window = QApplication::activeModalWidget();
-        if (window == nullptr && ++polls < 2000) {
-            QTimer::singleShot(5, poll);
-            return;
-        }
-        ASSERT_NE(window, nullptr) << "the game window did not open";
+    const int exitCode = RunTheGame([&](QWidget& window) {
         CHyperLink::OpenUrl("http://www.example.org/", [](std::intptr_t) {});
         started = QTest::qWaitFor([&] { return QFile::exists(QString::fromStdString(pids)); }, 10000);
         if (GetParam() == 0)
-            window->close();
+            window.close();
         else
             std::raise(GetParam());
-    };
-    g_whenRunning = poll;
-    int argc = 1;
-    char name[] = "zalvora";
-    char* argv[] = {name, nullptr};
-    const int exitCode = theApp.WinMain(argc, argv);
-    g_whenRunning = nullptr;
+    });
 
     EXPECT_EQ(exitCode, 0);
     ASSERT_TRUE(started) << "the opener did not start";
