@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -18,6 +20,8 @@
 #include "ModalScript.h"
 #include "platform/dialogs/CommandIds.h"
 #include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/SystemMenu.h"
+#include "res/templates/DialogIds.h"
 
 namespace {
 
@@ -70,15 +74,17 @@ protected:
         Grab(modal, name);
     }
 
-    // The main window's pixels and its accessibility tree.
-    void Dump(const QString& name)
+    // A window's pixels and its accessibility tree: the main window's unless another is given.
+    void Dump(const QString& name, QWidget* window = nullptr)
     {
+        if (window == nullptr)
+            window = &m_dialog;
         QCoreApplication::processEvents();
-        Grab(&m_dialog, name);
+        Grab(window, name);
         QFile file(m_folder + QLatin1Char('/') + name + QStringLiteral(".tree"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QTextStream out(&file);
-        WriteTree(out, QAccessible::queryAccessibleInterface(&m_dialog), m_dialog.mapToGlobal(QPoint(0, 0)), 0);
+        WriteTree(out, QAccessible::queryAccessibleInterface(window), window->mapToGlobal(QPoint(0, 0)), 0);
     }
 
     // Grabs the modal window that comes up, then gives it the answer.
@@ -164,6 +170,42 @@ TEST_F(ScreenDump, ScriptedGame)
             ClickButton(1015);
     });
     Dump(QStringLiteral("09-sixty-throws-later"));
+}
+
+// The system menu open on the window's ground, and the About box it leads to, with neither link
+// hovered and with the pointer over each in turn.
+TEST_F(ScreenDump, SystemMenuAndAboutBox)
+{
+    // The display's own pointer out of the way, so that only the moves below hover a link.
+    QCursor::setPos(0, 0);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(m_dialog.windowHandle(), Qt::RightButton, {}, QPoint(600, 400));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activePopupWidget() == m_dialog.GetSystemMenu(); }));
+    QWidget* menu = QApplication::activePopupWidget();
+    QTest::qWait(50);
+    Dump(QStringLiteral("10-system-menu"), menu);
+    menu->close();
+    QTest::qWait(20);
+
+    const auto hover = [](QWidget* link) {
+        QTest::mouseMove(link, link->rect().center());
+        QTest::qWait(50);
+    };
+    Act(
+        [this] {
+            m_dialog.GetSystemMenu()->FindCommand(kIdmAboutBox)->trigger();
+            QCoreApplication::processEvents();  // the entry's command comes from the event loop
+        },
+        {[this, &hover](QWidget* modal) {
+            auto* about = static_cast<CDialog*>(modal);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(about));
+            Dump(QStringLiteral("11-about"), about);
+            hover(about->GetDlgItem(idc::kMailLink));
+            Grab(about, QStringLiteral("12-about-mail-link-hovered"));
+            hover(about->GetDlgItem(idc::kHomePageLink));
+            Grab(about, QStringLiteral("13-about-home-page-link-hovered"));
+            ModalScript::Key(Qt::Key_Escape)(modal);
+        }});
 }
 
 }  // namespace
