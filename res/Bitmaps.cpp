@@ -1,9 +1,6 @@
 // The bitmaps by number, and the words they show.
 #include "Resources.h"
 
-#include <mutex>
-#include <unordered_map>
-
 #include "PictureImage.h"
 #include "PictureTable.h"
 
@@ -11,15 +8,7 @@ namespace res {
 
 QImage LoadBitmap(int number)
 {
-    // A picture is wrapped once, as a bitmap stays loaded once asked for: every control that
-    // shows it shares one image, colour table and all.
-    static std::mutex mutex;
-    static std::unordered_map<int, QImage> loaded;
-    const std::lock_guard lock(mutex);
-    const auto [entry, isNew] = loaded.try_emplace(number);
-    if (isNew)
-        entry->second = PictureImage(FindBitmapPixels(number));
-    return entry->second;
+    return LoadedImage(FindBitmapPixels(number));
 }
 
 QString BitmapWord(int number)

@@ -9,7 +9,7 @@ namespace res {
 
 QImage LoadIconImage(int number, int size)
 {
-    return PictureImage(FindIconPixels(number, size));
+    return LoadedImage(FindIconPixels(number, size));
 }
 
 QIcon LoadIcon(int number)
@@ -17,7 +17,7 @@ QIcon LoadIcon(int number)
     QIcon icon;
     for (const PicturePixels& picture : EmbeddedIconImages()) {
         if (picture.number == number)
-            icon.addPixmap(QPixmap::fromImage(PictureImage(&picture)));
+            icon.addPixmap(QPixmap::fromImage(LoadedImage(&picture)));
     }
     return icon;
 }

@@ -2,6 +2,8 @@
 #include "PictureImage.h"
 
 #include <QList>
+#include <mutex>
+#include <unordered_map>
 
 namespace res {
 
@@ -21,6 +23,19 @@ QImage PictureImage(const PicturePixels* picture)
     const QImage::Format format = picture->format == PixelFormat::Opaque ? QImage::Format_RGB32
                                                                           : QImage::Format_ARGB32;
     return QImage(bytes, picture->width, picture->height, picture->width * 4, format);
+}
+
+QImage LoadedImage(const PicturePixels* picture)
+{
+    if (picture == nullptr)
+        return QImage();
+    static std::mutex mutex;
+    static std::unordered_map<const PicturePixels*, QImage> loaded;
+    const std::lock_guard lock(mutex);
+    const auto [entry, isNew] = loaded.try_emplace(picture);
+    if (isNew)
+        entry->second = PictureImage(picture);
+    return entry->second;
 }
 
 }  // namespace res

@@ -15,4 +15,10 @@ namespace res {
 // null picture.
 QImage PictureImage(const PicturePixels* picture);
 
+// A picture of the compiled-in tables wrapped once, as a resource stays loaded once asked for:
+// every load gives the same image, colour table and key and all, so that whatever is made from
+// it once (its drawable words) is made once for every control that shows it. Null for a null
+// picture.
+QImage LoadedImage(const PicturePixels* picture);
+
 }  // namespace res

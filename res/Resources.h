@@ -26,7 +26,7 @@ QString BitmapWord(int number);
 // Icon groups 128 and 152, each with its 32 x 32 and 16 x 16 images; the platform's own message
 // box icons (art::kMessageBoxIcons), with their 32 x 32 and 64 x 64 images: a null icon otherwise.
 QIcon LoadIcon(int number);
-// One image of an icon group at the given size (16 or 32, 64 for the message box icons, the
+// One image of an icon group at the given size, loaded once as a bitmap is (16 or 32, 64 for the message box icons, the
 // squares of art::kArrowSizes for the scroll arrows); null when there is none.
 QImage LoadIconImage(int number, int size);
 // Strings 101 and 102: a null string otherwise.

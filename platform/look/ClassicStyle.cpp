@@ -143,7 +143,9 @@ void ClassicStyle::DrawArrow(int number, const QStyleOption& option, QPainter& p
                                    [deviceSide](const art::ArrowSize& size) { return size.square <= deviceSide; });
     if (side <= 1 || fits == art::kArrowSizes.end())
         return;
-    const QImage arrow = res::LoadIconImage(number, fits->square);
+    const auto inked = [this, number, square = fits->square, ratio](const QColor& colour) -> const QImage& {
+        return InkedArrow(number, square, colour, ratio);
+    };
     // The arrow's square stands in the middle of the rectangle, in whole pixels of the device; a
     // pressed button moves it down and to the right by the button's shift, a device pixel a step.
     const int margin = (deviceSide - fits->square) / 2;
@@ -159,12 +161,20 @@ void ClassicStyle::DrawArrow(int number, const QStyleOption& option, QPainter& p
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if ((option.state & State_Enabled) == 0) {
         // A disabled arrow is etched: its light copy a device pixel down and to the right.
-        painter.drawImage(at + QPointF(1 / ratio, 1 / ratio), Inked(arrow, option.palette.color(QPalette::Light), ratio));
-        painter.drawImage(at, Inked(arrow, option.palette.color(QPalette::Mid), ratio));
+        painter.drawImage(at + QPointF(1 / ratio, 1 / ratio), inked(option.palette.color(QPalette::Light)));
+        painter.drawImage(at, inked(option.palette.color(QPalette::Mid)));
     } else {
-        painter.drawImage(at, Inked(arrow, option.palette.color(QPalette::ButtonText), ratio));
+        painter.drawImage(at, inked(option.palette.color(QPalette::ButtonText)));
     }
     painter.restore();
+}
+
+const QImage& ClassicStyle::InkedArrow(int number, int square, const QColor& colour, qreal ratio) const
+{
+    const auto [entry, isNew] = m_inkedArrows.try_emplace(ArrowInk{number, square, colour.rgba(), ratio});
+    if (isNew)
+        entry->second = Inked(res::LoadIconImage(number, square), colour, ratio);
+    return entry->second;
 }
 
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

@@ -4,7 +4,11 @@
 // of Qt's, which change from one Qt to the next: the message boxes' icons and the scroll arrows.
 #pragma once
 
+#include <QImage>
 #include <QProxyStyle>
+#include <QRgb>
+#include <map>
+#include <tuple>
 
 namespace platform {
 
@@ -32,6 +36,21 @@ private:
     // The arrow of the given picture group in the largest of its squares that fits the option's
     // rectangle at the painter's ratio; nothing when none fits.
     void DrawArrow(int number, const QStyleOption& option, QPainter& painter, const QWidget* widget) const;
+    // The arrow's picture at the square's size in a colour, at a device pixel ratio: inked at
+    // its first paint and kept, as the arrows are painted over and over in a few colours.
+    const QImage& InkedArrow(int number, int square, const QColor& colour, qreal ratio) const;
+
+    struct ArrowInk {
+        int number;
+        int square;
+        QRgb colour;
+        qreal ratio;
+        bool operator<(const ArrowInk& other) const
+        {
+            return std::tie(number, square, colour, ratio) < std::tie(other.number, other.square, other.colour, other.ratio);
+        }
+    };
+    mutable std::map<ArrowInk, QImage> m_inkedArrows;
 };
 
 }  // namespace platform

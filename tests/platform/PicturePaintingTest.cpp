@@ -2,11 +2,14 @@
 // pixels as they do, on either kind of window surface, at scale 1 and 2.
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "platform/controls/PicturePainting.h"
+#include "res/PictureTable.h"
+#include "res/Resources.h"
 
 namespace {
 
@@ -126,6 +129,37 @@ TEST(PicturePainting, APictureIsTurnedOnceAndSharedByItsCopies)
     changed.setPixel(0, 0, 1);
     EXPECT_EQ(platform::DrawableBitmap(changed).pixel(0, 0), 0xFF445566u);
     EXPECT_EQ(platform::DrawableBitmap(picture).pixel(0, 0), 0xFF112233u);
+}
+
+// However often a window that shows a resource's picture opens, the picture is loaded as the
+// same image and turned into words once: a fresh image at each load would be turned and kept
+// again at every opening.
+TEST(PicturePainting, EveryLoadOfAResourcePictureDrawsFromTheSameWords)
+{
+    struct Load {
+        const char* name;
+        std::function<QImage()> load;
+    };
+    const int upArrow = art::FindScrollArrow(art::ArrowDirection::Up)->number;
+    const Load loads[] = {
+        {"a square's bitmap", [] { return res::LoadBitmap(134); }},
+        {"a die's bitmap", [] { return res::LoadBitmap(157); }},
+        {"the About box's icon", [] { return res::LoadIconImage(art::kAppIcon, 32); }},
+        {"the small icon", [] { return res::LoadIconImage(art::kAppIcon, 16); }},
+        {"a message box's icon", [] { return res::LoadIconImage(art::kQuestionIcon, art::kMessageBoxIconSize); }},
+        {"a scroll arrow", [upArrow] { return res::LoadIconImage(upArrow, art::kArrowSizes[0].square); }},
+    };
+    for (const Load& load : loads) {
+        SCOPED_TRACE(load.name);
+        const QImage first = load.load();
+        ASSERT_FALSE(first.isNull());
+        const QImage drawable = platform::DrawableBitmap(first);
+        for (int opening = 0; opening < 3; ++opening) {
+            const QImage again = load.load();
+            EXPECT_EQ(again.cacheKey(), first.cacheKey());
+            EXPECT_EQ(platform::DrawableBitmap(again).constBits(), drawable.constBits());
+        }
+    }
 }
 
 }  // namespace
