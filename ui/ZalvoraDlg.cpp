@@ -119,6 +119,7 @@ bool CZalvoraDlg::OnInitDialog()
     m_game.SetStartState();
     m_game.SeedRandom();
     m_game.UpdateMoneyLabels();
+    ShowNewestMessage();
     return true;
 }
 
@@ -173,11 +174,13 @@ bool CZalvoraDlg::IsGround(QPoint point) const
 void CZalvoraDlg::OnThrow()
 {
     m_game.OnThrow();
+    ShowNewestMessage();
 }
 
 void CZalvoraDlg::OnHoldingsClick()
 {
     m_game.OnHoldingsClick();
+    ShowNewestMessage();
 }
 
 void CZalvoraDlg::UpdateHoldingsButtons(const ButtonStates& states)
@@ -191,21 +194,25 @@ void CZalvoraDlg::UpdateHoldingsButtons(const ButtonStates& states)
 void CZalvoraDlg::OnSell()
 {
     m_game.OnSell();
+    ShowNewestMessage();
 }
 
 void CZalvoraDlg::OnMortgage()
 {
     m_game.OnMortgage();
+    ShowNewestMessage();
 }
 
 void CZalvoraDlg::OnAddShop()
 {
     m_game.OnAddShop();
+    ShowNewestMessage();
 }
 
 void CZalvoraDlg::OnRemoveShop()
 {
     m_game.OnRemoveShop();
+    ShowNewestMessage();
 }
 
 void CZalvoraDlg::OnSquareInfo(std::uint8_t index)

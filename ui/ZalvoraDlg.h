@@ -71,6 +71,9 @@ private:
     // The keys of a player without a mouse: the throw's key, and F6 between the panes.
     void ConnectKeys();
     void OnNextPane(bool forward);
+    // The log's newest line made current and scrolled into view, if lines came since it last
+    // was: at the end of every handler and before a box or dialog opens over the window, so that
+    // the window is never painted with a handler's lines but not its newest in view.
     void ShowNewestMessage();
     void CreateHoldingsColumns();
     void LayoutControls();

@@ -45,16 +45,15 @@ void CZalvoraDlg::AddMessage(const std::string& line)
 {
     m_messageList->addItem(FromUtf8(line));
     // The newest line becomes the current one and is scrolled into view once for all the lines
-    // of one handler, as the event loop next turns and before the window is painted: each time
-    // costs the list a layout of every line and the scroll a round trip to the display.
-    if (!m_newestLinePending) {
-        m_newestLinePending = true;
-        QMetaObject::invokeMethod(this, &CZalvoraDlg::ShowNewestMessage, Qt::QueuedConnection);
-    }
+    // of one handler (ShowNewestMessage): each time costs the list a layout of every line and the
+    // scroll a round trip to the display.
+    m_newestLinePending = true;
 }
 
 void CZalvoraDlg::ShowNewestMessage()
 {
+    if (!m_newestLinePending)
+        return;
     m_newestLinePending = false;
     QListWidgetItem* newest = m_messageList->item(m_messageList->count() - 1);
     m_messageList->setCurrentItem(newest);
@@ -72,12 +71,14 @@ void CZalvoraDlg::UpdateMoneyLabels(const MoneyLabels& labels)
 bool CZalvoraDlg::AskYesNo(const std::string& text, const std::string& caption, QuestionIcon icon)
 {
     const unsigned type = platform::kMbYesNo | (icon == QuestionIcon::Question ? platform::kMbIconQuestion : 0u);
+    ShowNewestMessage();
     return platform::MessageBox(this, FromUtf8(text), FromUtf8(caption), type) == platform::kIdYes;
 }
 
 void CZalvoraDlg::ShowNotice(const std::string& text, const std::string& caption, NoticeIcon icon)
 {
     const unsigned type = platform::kMbOk | (icon == NoticeIcon::Exclamation ? platform::kMbIconExclamation : 0u);
+    ShowNewestMessage();
     platform::MessageBox(this, FromUtf8(text), FromUtf8(caption), type);
 }
 
@@ -126,5 +127,6 @@ std::optional<std::string> CZalvoraDlg::SelectedRowText() const
 
 Card CZalvoraDlg::ShowCard(const CardShowing& card)
 {
+    ShowNewestMessage();
     return card.kind == CardKind::Fortune ? ShowCardIn<CFortune>(card) : ShowCardIn<CLottery>(card);
 }

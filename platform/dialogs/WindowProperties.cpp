@@ -3,8 +3,6 @@
 #include "platform/dialogs/WindowProperties.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -70,13 +68,11 @@ void ShowText(QWidget* window, const QString& text)
 }
 
 // The style draws a control's edges from its style bits: a framed control measures its frame
-// again and lays out its contents inside it.
+// again and lays out its contents inside it, as setting its frame style makes it do.
 void MeasureFrameAgain(QWidget* window)
 {
-    if (qobject_cast<QFrame*>(window) == nullptr)
-        return;
-    QEvent change(QEvent::StyleChange);
-    QCoreApplication::sendEvent(window, &change);
+    if (auto* frame = qobject_cast<QFrame*>(window))
+        frame->setFrameStyle(frame->frameStyle());
 }
 
 }  // namespace

@@ -165,11 +165,15 @@ TEST_F(LogBusEvents, ANewLineIsToldFocusedWhileTheLogHasTheFocus)
     QTest::mouseClick(Log()->viewport(), Qt::LeftButton, {}, Log()->visualRect(Log()->model()->index(0, 0)).center());
     ASSERT_TRUE(Log()->hasFocus());
     BusEvents bus;
-    m_dialog.AddMessage("Вы двигаетесь на 4 позиций");
+    // A throw onto the tax square, from the key that throws wherever the focus is: two lines.
+    m_runtime.QueueDice(1, 2);
+    QTest::keyClick(Log(), Qt::Key_F5);
     QCoreApplication::processEvents();
+    ASSERT_TRUE(Log()->hasFocus());
+    ASSERT_EQ(Log()->count(), 3);
     const Events told = bus.About(Log());
-    EXPECT_EQ(std::count(told.begin(), told.end(), QAccessible::Focus), 1) << "the new line is told focused";
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Log())->child(1)->state().focused);
+    EXPECT_EQ(std::count(told.begin(), told.end(), QAccessible::Focus), 1) << "the newest line is told focused";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Log())->child(2)->state().focused);
 }
 
 }  // namespace

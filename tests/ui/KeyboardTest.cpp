@@ -124,10 +124,10 @@ TEST_F(KeyboardTest, TheBoardsFrameOpensTheInformationOfTheSquareItStandsOn)
 
 TEST_F(KeyboardTest, TheLogScrollsFromTheKeyboard)
 {
+    std::vector<std::string> lines;
     for (int i = 0; i < 40; ++i)
-        m_dialog.AddMessage("строка " + std::to_string(i));
-    // The log shows its newest line as the event loop turns.
-    QCoreApplication::processEvents();
+        lines.push_back("строка " + std::to_string(i));
+    WriteLog(lines);
     Type(Qt::Key_F6);
     Type(Qt::Key_F6);
     ASSERT_EQ(Focus(), Log());

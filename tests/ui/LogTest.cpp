@@ -7,12 +7,14 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "MainWindowFixture.h"
+#include "ModalScript.h"
 
 namespace {
 
@@ -34,11 +36,12 @@ class LogTest : public MainWindowFixture, public ::testing::WithParamInterface<H
 protected:
     void SetUp() override
     {
+        std::vector<std::string> lines;
         for (int i = 0; i < GetParam().lines; ++i)
-            m_dialog.AddMessage("Вы двигаетесь на " + std::to_string(2 + i % 11) + " позиций");
+            lines.push_back("Вы двигаетесь на " + std::to_string(2 + i % 11) + " позиций");
         if (GetParam().wideLast)
-            m_dialog.AddMessage(kWide);
-        QCoreApplication::processEvents();
+            lines.push_back(kWide);
+        WriteLog(lines);
     }
 
     // A throw of 1 and 2 onto the tax square: two lines, and no box.
@@ -107,8 +110,9 @@ private:
     QListWidget& m_log;
 };
 
-// The newest line is made current and scrolled to a turn of the event loop after the handler
-// that wrote it: the window is never painted in between.
+// The newest line is made current and scrolled to at the end of the handler that wrote it:
+// whatever paints the window next, the event loop's own repaint or a display's expose, paints it
+// in view.
 TEST_P(LogTest, NoFrameShowsTheNewLinesBeforeTheNewestIsCurrentAndInView)
 {
     LogPaintWatcher watcher(*Log());
@@ -119,17 +123,66 @@ TEST_P(LogTest, NoFrameShowsTheNewLinesBeforeTheNewestIsCurrentAndInView)
     EXPECT_EQ(watcher.paintsBeforeTheNewestWasShown, 0);
 }
 
+// A window over the log that goes away as a throw comes: on a display, the log is painted again
+// from the display's expose of what the window covered, before anything the throw queued.
+TEST_P(LogTest, AnExposeAfterTheThrowPaintsTheNewestInView)
+{
+    QWidget cover(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+    cover.setGeometry(QRect(Log()->viewport()->mapToGlobal(QPoint(0, 0)), Log()->viewport()->size()));
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    QTest::qWait(50);
+    LogPaintWatcher watcher(*Log());
+    // The expose is on its way, and waits in the queue of the display's events, as the throw runs.
+    cover.hide();
+    QThread::msleep(100);
+    m_runtime.QueueDice(1, 2);
+    ClickButton(1015);
+    QTest::qWait(100);
+    EXPECT_GT(watcher.paints, 0) << "the log was painted again";
+    EXPECT_EQ(watcher.paintsBeforeTheNewestWasShown, 0);
+}
+
+// A box that a handler opens runs the event loop in the middle of the handler: the lines written
+// before it are in view as it comes up, and when it closes over the log.
+TEST_P(LogTest, ABoxComesUpWithTheLinesBeforeItInView)
+{
+    LogPaintWatcher watcher(*Log());
+    const int before = Log()->count();
+    int newestAtTheBox = -1;
+    int currentAtTheBox = -2;
+    m_runtime.QueueDice(3, 4);  // onto a product, whose purchase is asked
+    ModalScript::RunWith({[&](QWidget* box) {
+                             QTest::qWait(20);
+                             newestAtTheBox = Log()->count() - 1;
+                             currentAtTheBox = Log()->currentRow();
+                             ExpectShownWhole(newestAtTheBox);
+                             ModalScript::Press(QMessageBox::No)(box);
+                         }},
+                         [this] { ClickButton(1015); });
+    QTest::qWait(20);
+    EXPECT_GT(newestAtTheBox, before - 1) << "the throw wrote its lines before the question";
+    EXPECT_EQ(currentAtTheBox, newestAtTheBox);
+    EXPECT_GT(watcher.paints, 0);
+    EXPECT_EQ(watcher.paintsBeforeTheNewestWasShown, 0);
+}
+
+// A box the game shows right after a line wider than the log: the line is current and shown,
+// from its start.
 TEST_P(LogTest, ALineWiderThanTheLogIsCurrentAndShownAtTheBottom)
 {
     ThrowOntoTheTax();
     m_dialog.AddMessage(kWide);
-    QCoreApplication::processEvents();
-    const int newest = Log()->count() - 1;
-    EXPECT_EQ(Log()->currentRow(), newest);
-    ExpectShownWhole(newest);
-    EXPECT_TRUE(Log()->horizontalScrollBar()->isVisible()) << "the line is wider than the log";
-    EXPECT_EQ(Log()->horizontalScrollBar()->value(), 0);
-    EXPECT_EQ(Log()->verticalScrollBar()->value(), Log()->verticalScrollBar()->maximum());
+    ModalScript::RunWith({[this](QWidget* box) {
+                             const int newest = Log()->count() - 1;
+                             EXPECT_EQ(Log()->currentRow(), newest);
+                             ExpectShownWhole(newest);
+                             EXPECT_TRUE(Log()->horizontalScrollBar()->isVisible()) << "the line is wider than the log";
+                             EXPECT_EQ(Log()->horizontalScrollBar()->value(), 0);
+                             EXPECT_EQ(Log()->verticalScrollBar()->value(), Log()->verticalScrollBar()->maximum());
+                             ModalScript::Press(QMessageBox::Ok)(box);
+                         }},
+                         [this] { m_dialog.ShowNotice("Недостаточно денег", "Зальвора", NoticeIcon::None); });
 }
 
 TEST_P(LogTest, KeysMoveThroughTheLogOnceAClickHasGivenItTheFocus)

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "ModalScript.h"
 #include "board/BoardWidget.h"
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
@@ -136,6 +137,17 @@ void MainWindowFixture::ClickAt(const BoardPicture* picture, QPoint inPicture) c
 void MainWindowFixture::ClickButton(int id) const
 {
     Click(Button(id));
+}
+
+void MainWindowFixture::WriteLog(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        m_dialog.AddMessage(line);
+    ModalScript::RunWith({ModalScript::Press(QMessageBox::Ok)},
+                         [this] { m_dialog.ShowNotice("Недостаточно денег", "Зальвора", NoticeIcon::None); });
+    // Back in the window once the box has closed, as the desktop gives it back.
+    m_dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
 }
 
 void MainWindowFixture::ClickHoldingsRow(const QString& product) const

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "ScriptedRuntime.h"
 #include "ui/ZalvoraDlg.h"
@@ -50,6 +52,9 @@ protected:
     void ClickAt(const BoardPicture* picture, QPoint inPicture) const;
     void ClickButton(int id) const;
     void ClickHoldingsRow(const QString& product) const;
+    // Lines written to the log as a handler of the game writes them, the handler ending in a
+    // notice, before which the window brings the newest line into view.
+    void WriteLog(const std::vector<std::string>& lines);
 
     ScriptedRuntime m_runtime;
     CZalvoraDlg m_dialog{m_runtime};
