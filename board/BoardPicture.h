@@ -31,6 +31,7 @@ public:
     const QRect& Rect() const;
 
     void SetBitmap(const QImage& image);
+    // What it shows: a test seam, read by the tests alone.
     const QImage& GetBitmap() const;
     // The bitmap as drawn, where it lies.
     const QImage& Drawable() const;

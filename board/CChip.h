@@ -16,6 +16,8 @@ class CChip : public BoardPicture {
 public:
     CChip(CFieldItem* square, int player);
 
+    // The control id the dialog platform gives the chip, and whose it is: test seams, read by the
+    // tests alone.
     std::int32_t Id() const;
     int Player() const;
 

@@ -23,11 +23,6 @@ CFieldItem::~CFieldItem()
     Board()->RemoveSquare(this);
 }
 
-const SquareRecord& CFieldItem::Record() const
-{
-    return m_record;
-}
-
 std::uint32_t CFieldItem::Id() const
 {
     return m_id;

@@ -16,7 +16,7 @@ public:
     CFieldItem(BoardWidget* board, const SquareRecord& record, std::uint8_t index);
     ~CFieldItem() override;
 
-    const SquareRecord& Record() const;
+    // The control id the dialog platform gives the square: a test seam, read by the tests alone.
     std::uint32_t Id() const;
     std::uint8_t Index() const;
     static std::uint8_t IndexFromId(std::uint32_t id);

@@ -57,7 +57,8 @@ public:
     // The position, read-only.
     const SquareRecord& Square(std::uint8_t index) const { return m_squares[index]; }
     const Players& State() const { return m_players; }
-    // How many times the computer player's (empty) turn has run.
+    // How many times the computer player's (empty) turn has run: a test seam, read by the tests
+    // alone, as the empty turn shows nothing.
     int ComputerTurnCount() const { return m_computerTurnCount; }
     // What another player pays for landing on the square, and what the list shows as its income.
     std::int32_t ComputeIncome(std::uint8_t index) const;

@@ -212,32 +212,6 @@ std::string CHyperLink::OpenErrorMessage(std::int32_t code)
     return kOpenErrorPrefix + Format(kUnknownErrorFormat, code);
 }
 
-QRect CHyperLink::FittedRect(const QRect& rect, const QSize& text, std::uint32_t windowStyle)
-{
-    // Edges as the platform keeps them: right and bottom lie just outside the rectangle.
-    int left = rect.x();
-    int top = rect.y();
-    int right = left + rect.width();
-    int bottom = top + rect.height();
-    if ((windowStyle & style::SS_CENTERIMAGE) != 0) {
-        const int shift = (rect.height() - text.height()) / 2;
-        top += shift;
-        bottom -= shift;
-    } else {
-        bottom = top + text.height();
-    }
-    if ((windowStyle & style::SS_CENTER) != 0) {
-        const int shift = (rect.width() - text.width()) / 2;
-        left += shift;
-        right -= shift;
-    } else if ((windowStyle & style::SS_RIGHT) != 0) {
-        left = right - text.width();
-    } else {
-        right = left + text.width();
-    }
-    return QRect(left, top, right - left, bottom - top);
-}
-
 QColor CHyperLink::OnCtlColor() const
 {
     if (m_hover)
@@ -351,7 +325,8 @@ void CHyperLink::FitToText()
         extent = extent.expandedTo(
             QSize(qCeil(QFontMetricsF(face).horizontalAdvance(text)), QFontMetrics(face).height()));
     }
-    setGeometry(FittedRect(geometry(), extent, platform::GetWindowStyle(this)));
+    // A left-aligned static, as both links are: it keeps its top-left corner.
+    setGeometry(QRect(geometry().topLeft(), extent));
 }
 
 void CHyperLink::LoadHandCursor()

@@ -5,8 +5,6 @@
 #include <QCursor>
 #include <QFont>
 #include <QLabel>
-#include <QRect>
-#include <QSize>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,8 +47,6 @@ public:
     static void ReadRegDefault(const std::string& subkey, platform::QueryDone done);
     // The message a failed open shows: "Unable to open hyperlink:\n\n" and the code's text.
     static std::string OpenErrorMessage(std::int32_t code);
-    // The control's rectangle shrunk to a text of the given size, by its alignment style bits.
-    static QRect FittedRect(const QRect& rect, const QSize& text, std::uint32_t windowStyle);
 
     // The colour the text draws in now: hover, else visited, else the link colour.
     QColor OnCtlColor() const;

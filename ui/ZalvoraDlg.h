@@ -43,6 +43,7 @@ public:
     explicit CZalvoraDlg(Runtime& runtime = CRuntime(), QWidget* parent = nullptr);
     ~CZalvoraDlg() override;
 
+    // The rules behind the window: a test seam, read by the tests alone.
     const Game& GetGame() const;
 
     // GameView

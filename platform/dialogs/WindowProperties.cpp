@@ -20,29 +20,6 @@ constexpr const char* kIdProperty = "dlgCtrlId";
 constexpr const char* kStyleProperty = "windowStyle";
 constexpr const char* kExStyleProperty = "windowExStyle";
 
-// The text as a static without SS_NOPREFIX draws it: the prefix characters removed.
-QString StripMnemonicPrefix(const QString& text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            ++i;  // the prefix itself is not drawn; "&&" draws one '&'
-            if (i == text.size())
-                break;
-        }
-        shown += text[i];
-    }
-    return shown;
-}
-
-// The window text that a prefix static shows as it is: each '&' doubled.
-QString WithPrefixesDoubled(const QString& shown)
-{
-    QString text = shown;
-    return text.replace(u'&', QStringLiteral("&&"));
-}
-
 bool IsTextStatic(const QWidget* window)
 {
     return qobject_cast<const QLabel*>(window) != nullptr &&
@@ -51,11 +28,8 @@ bool IsTextStatic(const QWidget* window)
 
 void ShowText(QWidget* window, const QString& text)
 {
-    if (auto* picture = qobject_cast<CStaticPicture*>(window)) {
-        picture->setText(text);  // kept, never drawn
-    } else if (auto* label = qobject_cast<QLabel*>(window)) {
-        const bool noPrefix = HasStyle(GetWindowStyle(window), style::SS_NOPREFIX);
-        label->setText(noPrefix ? text : StripMnemonicPrefix(text));
+    if (auto* label = qobject_cast<QLabel*>(window)) {
+        label->setText(text);  // a picture keeps it, never drawn
     } else if (auto* button = qobject_cast<QAbstractButton*>(window)) {
         button->setText(text);
     } else if (auto* group = qobject_cast<QGroupBox*>(window)) {
@@ -104,11 +78,8 @@ std::uint32_t GetWindowStyle(const QWidget* window)
 void SetWindowStyle(QWidget* window, std::uint32_t windowStyle)
 {
     window->setProperty(kStyleProperty, windowStyle);
-    const bool notify = HasStyle(windowStyle, style::SS_NOTIFY);
-    if (auto* picture = qobject_cast<CStaticPicture*>(window))
-        picture->SetNotify(notify);
-    else if (IsTextStatic(window))
-        window->setAttribute(Qt::WA_TransparentForMouseEvents, !notify);
+    if (IsTextStatic(window))
+        window->setAttribute(Qt::WA_TransparentForMouseEvents, !HasStyle(windowStyle, style::SS_NOTIFY));
     MeasureFrameAgain(window);
 }
 
@@ -132,12 +103,8 @@ QString GetWindowText(const QWidget* window)
         return button->text();
     if (auto* group = qobject_cast<const QGroupBox*>(window))
         return group->title();
-    if (auto* label = qobject_cast<const QLabel*>(window)) {
-        // A prefix static's '&' marks a mnemonic that no label draws: what it shows is spelled
-        // so that it shows the same when set again.
-        const bool prefix = IsTextStatic(window) && !HasStyle(GetWindowStyle(window), style::SS_NOPREFIX);
-        return prefix ? WithPrefixesDoubled(label->text()) : label->text();
-    }
+    if (auto* label = qobject_cast<const QLabel*>(window))
+        return label->text();
     return window->windowTitle();
 }
 

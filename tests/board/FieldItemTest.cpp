@@ -31,7 +31,6 @@ TEST(FieldItemIdentity, CarriesItsIndexInAnIdWiderThanSixteenBits)
         EXPECT_EQ(square.Id(), 66600u + static_cast<unsigned>(i));
         EXPECT_GT(square.Id(), 0xFFFFu);
         EXPECT_EQ(CFieldItem::IndexFromId(square.Id()), i);
-        EXPECT_EQ(&square.Record(), &board.Record(i));
         EXPECT_EQ(square.Index(), i);
         EXPECT_EQ(square.Rect(), SquareRect(static_cast<std::uint8_t>(i)));
         EXPECT_EQ(board.Widget().Square(static_cast<std::uint8_t>(i)), &square);

@@ -172,36 +172,6 @@ TEST_F(HyperLinkTest, ANewTargetFitsTheLabelToItsTextAgain)
     EXPECT_EQ(m_link.geometry(), QRect(kPlace.topLeft(), TextExtent(QStringLiteral("short"))));
 }
 
-struct FitCase {
-    const char* name;
-    QRect rect;
-    std::uint32_t style;
-    QRect fitted;
-};
-
-class FittedRectTest : public ::testing::TestWithParam<FitCase> {};
-
-TEST_P(FittedRectTest, ShrinksByTheAlignment)
-{
-    EXPECT_EQ(CHyperLink::FittedRect(GetParam().rect, QSize(40, 13), GetParam().style), GetParam().fitted);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Styles, FittedRectTest,
-    ::testing::Values(
-        FitCase{"Left", {10, 20, 100, 30}, style::SS_LEFT, {10, 20, 40, 13}},
-        FitCase{"Centred", {10, 20, 100, 30}, style::SS_CENTER, {40, 20, 40, 13}},
-        FitCase{"Right", {10, 20, 100, 30}, style::SS_RIGHT, {70, 20, 40, 13}},
-        // Half of the odd spare height is dropped on each side, so one pixel more remains.
-        FitCase{"LeftCentreImage", {10, 20, 100, 30}, style::SS_LEFT | style::SS_CENTERIMAGE, {10, 28, 40, 14}},
-        FitCase{"CentredCentreImage", {10, 20, 100, 30}, style::SS_CENTER | style::SS_CENTERIMAGE, {40, 28, 40, 14}},
-        FitCase{"RightCentreImage", {10, 20, 100, 30}, style::SS_RIGHT | style::SS_CENTERIMAGE, {70, 28, 40, 14}},
-        FitCase{"CentredOddSpareWidth", {10, 20, 101, 30}, style::SS_CENTER, {40, 20, 41, 13}},
-        // A text wider than the label grows it; the half is truncated toward zero.
-        FitCase{"CentredTextWiderThanTheLabel", {10, 20, 29, 10}, style::SS_CENTER | style::SS_CENTERIMAGE,
-                {5, 19, 39, 12}}),
-    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
-
 TEST_F(HyperLinkTest, ColourFollowsHoverOverEitherVisitedState)
 {
     FakeShell shell;

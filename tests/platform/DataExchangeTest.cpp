@@ -118,38 +118,6 @@ TEST(DataExchangeDeathTest, AWrongIdIsAFaultOfTheProgram)
         "control 4242 does not exist");
 }
 
-struct PrefixCase {
-    const char* text;
-    const char* shown;
-    const char* readBack;
-};
-
-TEST(WindowTextTest, AStaticTakesAmpersandAsThePrefixUnlessItHasNoPrefix)
-{
-    const PrefixCase cases[] = {
-        {"&About Zalvora...", "About Zalvora...", "About Zalvora..."},
-        {"a&&b", "a&b", "a&&b"},
-        {"ends with &", "ends with ", "ends with "},
-        {"no prefix at all", "no prefix at all", "no prefix at all"},
-    };
-    QLabel label;
-    QLabel noPrefix;
-    platform::SetWindowStyle(&label, style::SS_LEFT);
-    platform::SetWindowStyle(&noPrefix, style::SS_LEFT | style::SS_NOPREFIX);
-    for (const PrefixCase& c : cases) {
-        const QString text = QString::fromUtf8(c.text);
-        platform::SetWindowText(&label, text);
-        platform::SetWindowText(&noPrefix, text);
-        EXPECT_EQ(label.text(), QString::fromUtf8(c.shown)) << c.text;
-        EXPECT_EQ(platform::GetWindowText(&label), QString::fromUtf8(c.readBack)) << c.text;
-        EXPECT_EQ(noPrefix.text(), text) << c.text;
-        EXPECT_EQ(platform::GetWindowText(&noPrefix), text) << c.text;
-        // What is read back shows the same when it is set again.
-        platform::SetWindowText(&label, platform::GetWindowText(&label));
-        EXPECT_EQ(label.text(), QString::fromUtf8(c.shown)) << c.text;
-    }
-}
-
 TEST(WindowTextTest, TheTextIsTheWidgetsOwnHoweverItWasSet)
 {
     // Set through the widget's own setter, the window text follows.

@@ -1,9 +1,8 @@
-// The static picture control: where its picture lands, and which clicks it reports.
+// The static picture control: where its picture lands, and that clicks pass it by.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
-#include <QSignalSpy>
 #include <QTest>
+#include <QEvent>
 #include <functional>
 
 #include "TestPictures.h"
@@ -87,124 +86,35 @@ TEST(StaticPictureDrawing, NeverDrawsItsWindowText)
 
 // --- Clicks --------------------------------------------------------------------------------
 
-// A picture of 30 x 30 at (10, 10) in a window of 50 x 50, shown, with the notify style or not.
-struct ShownPicture {
-    explicit ShownPicture(bool notify)
-        : window(QSize(50, 50))
-        , picture(&window)
-    {
-        picture.setGeometry(10, 10, 30, 30);
-        picture.SetNotify(notify);
-        picture.show();
-    }
+// Counts the presses of the mouse that reach a widget.
+class PressCounter final : public QObject {
+public:
+    int presses = 0;
 
-    GroundWindow window;
-    CStaticPicture picture;
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        presses += event->type() == QEvent::MouseButtonPress ? 1 : 0;
+        return false;
+    }
 };
 
-TEST(StaticPictureClicks, ReportsEachLeftPressOnlyWithTheNotifyStyle)
+TEST(StaticPictureClicks, LetsTheMouseThroughToWhatLiesBeneath)
 {
-    // What the player does to the picture, by the widget itself or through the window system.
-    using Gesture = std::function<void(GroundWindow&, CStaticPicture&)>;
-    const auto press = [](Qt::MouseButton button) {
-        return [button](GroundWindow&, CStaticPicture& picture) { QTest::mouseClick(&picture, button, {}, QPoint(15, 15)); };
-    };
-    struct Case {
-        const char* name;
-        bool notify;
-        Gesture gesture;
-        int clicks;
-    };
-    const Case cases[] = {
-        {"notify, left button", true, press(Qt::LeftButton), 1},
-        {"notify, right button", true, press(Qt::RightButton), 0},
-        {"no notify, left button", false, press(Qt::LeftButton), 0},
-        {"the style taken away after a click", true,
-         [](GroundWindow& window, CStaticPicture& picture) {
-             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(25, 25));
-             picture.SetNotify(false);
-             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(25, 25));
-         },
-         1},
-        // The second press of a double click is a double-click notification, not another click.
-        {"a double click", true,
-         [](GroundWindow& window, CStaticPicture&) {
-             QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(25, 25));
-         },
-         1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ShownPicture shown(c.notify);
-        QSignalSpy clicked(&shown.picture, &CStaticPicture::clicked);
-
-        c.gesture(shown.window, shown.picture);
-
-        EXPECT_EQ(clicked.count(), c.clicks);
-    }
-}
-
-TEST(StaticPictureClicks, LetsTheMouseThroughToWhatLiesBeneathWithoutNotify)
-{
-    // A picture without the notify style over one with it: a click on the top one is the
-    // lower one's, as with a static on the dialog platform.
-    GroundWindow window(QSize(60, 60));
-    CStaticPicture below(&window);
-    below.setGeometry(0, 0, 60, 60);
-    below.SetNotify(true);
-    CStaticPicture above(&window);
-    above.setGeometry(20, 20, 20, 20);
-    above.show();
-    below.show();
-    above.raise();
-    QSignalSpy belowClicked(&below, &CStaticPicture::clicked);
-
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(30, 30));
-    EXPECT_EQ(belowClicked.count(), 1);
-
-    // With the notify style the top picture takes the click itself.
-    above.SetNotify(true);
-    QSignalSpy aboveClicked(&above, &CStaticPicture::clicked);
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(30, 30));
-    EXPECT_EQ(aboveClicked.count(), 1);
-    EXPECT_EQ(belowClicked.count(), 1);
-}
-
-TEST(StaticPictureClicks, AssistiveTechnologyPressesAPictureWithTheNotifyStyle)
-{
-    // The press action queues the click, for a picture that reports clicks and is enabled.
-    struct Case {
-        const char* name;
-        bool notify;
-        bool enabled;
-        bool pressOffered;
-    };
-    const Case cases[] = {
-        {"notify", true, true, true},
-        {"notify, disabled", true, false, false},
-        {"no notify", false, true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ShownPicture shown(c.notify);
-        shown.picture.setEnabled(c.enabled);
-        shown.picture.setAccessibleName(QStringLiteral("ADOBE, Acrobat"));
-        QSignalSpy clicked(&shown.picture, &CStaticPicture::clicked);
-
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&shown.picture);
-        ASSERT_NE(accessible, nullptr);
-        EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("ADOBE, Acrobat"));
-        QAccessibleActionInterface* actions = accessible->actionInterface();
-        const bool offered = actions != nullptr && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
-        EXPECT_EQ(offered, c.pressOffered);
-        if (actions != nullptr)
-            actions->doAction(QAccessibleActionInterface::pressAction());
-
-        // The press returns before the click, which the event loop then gives.
-        EXPECT_EQ(clicked.count(), 0);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(clicked.count(), c.pressOffered ? 1 : 0);
-    }
+    // A click on a picture is the window's beneath it, as with a static on the dialog platform.
+    GroundWindow window(QSize(50, 50));
+    CStaticPicture picture(&window);
+    picture.setGeometry(10, 10, 30, 30);
+    picture.show();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    PressCounter onWindow;
+    PressCounter onPicture;
+    window.installEventFilter(&onWindow);
+    picture.installEventFilter(&onPicture);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(25, 25));
+    EXPECT_EQ(onPicture.presses, 0);
+    EXPECT_EQ(onWindow.presses, 1);
 }
 
 }  // namespace
