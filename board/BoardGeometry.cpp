@@ -144,6 +144,15 @@ int SquareBitmapNumber(std::uint8_t index)
     return index < kSquareBitmaps.size() ? kSquareBitmaps[index] : 0;
 }
 
+std::uint8_t DieFace(int bitmapNumber)
+{
+    for (const art::DieBitmap& die : art::kDieBitmaps) {
+        if (die.number == bitmapNumber)
+            return static_cast<std::uint8_t>(die.top);
+    }
+    return 0;
+}
+
 int DieBitmapNumber(std::uint8_t face)
 {
     for (const art::DieBitmap& die : art::kDieBitmaps) {

@@ -41,3 +41,5 @@ int SquareBitmapNumber(std::uint8_t index);
 
 // The bitmap of a die face 1..6 (162, 158, 159, 160, 161, 157); 0 for another value.
 int DieBitmapNumber(std::uint8_t face);
+// The face a die's bitmap shows on top; 0 for any other bitmap.
+std::uint8_t DieFace(int bitmapNumber);

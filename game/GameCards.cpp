@@ -9,7 +9,7 @@
 void Game::RunFortune()
 {
     const Card card = m_view.ShowCard(
-        {CardKind::Fortune, kFortuneCaption, kFortuneHeader, [this] { return DrawCard(FortuneDeck(), m_runtime); }});
+        {CardKind::Fortune, kFortuneHeader, [this] { return DrawCard(FortuneDeck(), m_runtime); }});
     if (card.amount == kJailReleaseCard)
         m_players.m_jailCard1 = true;
     else if (card.amount != kExtraTurnCard)  // player 1 throws next in any case
@@ -19,6 +19,6 @@ void Game::RunFortune()
 void Game::RunLottery()
 {
     const Card card = m_view.ShowCard(
-        {CardKind::Lottery, kLotteryCaption, kLotteryHeader, [this] { return DrawCard(LotteryDeck(), m_runtime); }});
+        {CardKind::Lottery, kLotteryHeader, [this] { return DrawCard(LotteryDeck(), m_runtime); }});
     m_players.m_cash1 = money::Add(m_players.m_cash1, card.amount);
 }

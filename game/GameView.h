@@ -45,11 +45,10 @@ struct ButtonStates {
 };
 
 // A card to show. The dialog of its kind draws the card when it opens, by calling draw, shows
-// the caption, the header and the card's text, and gives the card drawn back when the player
+// its caption, the header and the card's text, and gives the card drawn back when the player
 // closes it.
 struct CardShowing {
     CardKind kind;
-    std::string caption;
     std::string header;
     std::function<Card()> draw;
 };

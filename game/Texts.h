@@ -62,10 +62,8 @@ inline constexpr const char* kRedeemCostFormat = "Чтобы выкупить п
 inline constexpr const char* kRedeemedFormat = "Вы выкупили %s за $%d.";
 inline constexpr const char* kMortgagedFormat = "Вы заложили %s за $%d.";
 
-// The card dialogs: caption and header line.
-inline constexpr const char* kFortuneCaption = "Фортуна";
+// The card dialogs' header lines; their captions are their templates'.
 inline constexpr const char* kFortuneHeader = "Фортуна Игрока 1:";
-inline constexpr const char* kLotteryCaption = "Лотерея";
 inline constexpr const char* kLotteryHeader = "Лотерея для Игрока 1:";
 
 // Owner names by owner number 0..4, and the name of any other number.

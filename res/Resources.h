@@ -15,7 +15,6 @@ namespace res {
 
 // The strings the program loads.
 inline constexpr int kAboutEntryString = 101;  // the About entry of the main window's system menu
-inline constexpr int kVersionString = 102;     // the version line of the About box
 
 // Bitmaps 130..170: a null image when the number holds none.
 QImage LoadBitmap(int number);

@@ -8,9 +8,8 @@ namespace res {
 
 namespace {
 
-const std::array<std::pair<int, const char*>, 2> kStrings{{
+const std::array<std::pair<int, const char*>, 1> kStrings{{
     {kAboutEntryString, "&About Zalvora..."},
-    {kVersionString, "версия 1.0"},
 }};
 
 }  // namespace

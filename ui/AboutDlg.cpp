@@ -1,11 +1,9 @@
-// CAboutDlg: the links attached by the data exchange, their targets, and the version line.
+// CAboutDlg: the links attached by the data exchange, and their targets.
 #include "AboutDlg.h"
 
 #include <string>
 
 #include "platform/dialogs/DataExchange.h"
-#include "platform/dialogs/WindowProperties.h"
-#include "res/Resources.h"
 #include "res/templates/AboutTexts.h"
 #include "res/templates/DialogIds.h"
 
@@ -21,7 +19,6 @@ void CAboutDlg::DoDataExchange(CDataExchange& dx)
     CDialog::DoDataExchange(dx);
     dx.Subclass(idc::kMailLink, m_mailLink);
     dx.Subclass(idc::kHomePageLink, m_homePageLink);
-    dx.Text(idc::kVersion, m_versionText);
 }
 
 bool CAboutDlg::OnInitDialog()
@@ -32,7 +29,6 @@ bool CAboutDlg::OnInitDialog()
     m_mailLink.SetHoverCursor(std::nullopt);
     m_homePageLink.SetUrl(about::kHomePage);
     m_homePageLink.SetHoverCursor(std::nullopt);
-    platform::SetWindowText(GetDlgItem(idc::kVersion), res::LoadString(res::kVersionString));
     setCursor(Qt::ArrowCursor);
     return true;
 }

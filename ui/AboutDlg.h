@@ -1,8 +1,6 @@
 // CAboutDlg: "Об игре..." (template 100), the program's name, version, notice and two links.
 #pragma once
 
-#include <QString>
-
 #include "HyperLink.h"
 #include "platform/dialogs/Dialog.h"
 
@@ -16,7 +14,6 @@ public:
 
     CHyperLink m_mailLink;      // control 1001
     CHyperLink m_homePageLink;  // control 1002
-    QString m_versionText;      // control 1000
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

@@ -13,6 +13,7 @@
 #include "AboutDlg.h"
 #include "CompInfo.h"
 #include "board/AccessibleNames.h"
+#include "board/BoardGeometry.h"
 #include "board/BoardWidget.h"
 #include "board/CFieldItem.h"
 #include "game/Texts.h"
@@ -21,6 +22,7 @@
 #include "platform/controls/StaticPicture.h"
 #include "platform/dialogs/SystemMenu.h"
 #include "platform/dialogs/WindowProperties.h"
+#include "res/DialogTemplate.h"
 #include "res/PictureTable.h"
 #include "res/Resources.h"
 #include "res/templates/DialogIds.h"
@@ -43,9 +45,15 @@ const HoldingsColumn kHoldingsColumns[] = {
 constexpr const char* kMessageListName = "Сообщения";
 constexpr const char* kHoldingsListName = "Владения игрока 1";
 
-// The faces that the dice of the template show until the first throw.
-constexpr std::uint8_t kTemplateFace1 = 6;
-constexpr std::uint8_t kTemplateFace2 = 4;
+// The face that a die of the template shows until the first throw.
+std::uint8_t TemplateFace(int dieId)
+{
+    for (const DialogControl& control : LoadDialogTemplate(dlg::kMainWindow)->controls) {
+        if (control.id == dieId)
+            return DieFace(control.resource);
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -99,8 +107,8 @@ bool CZalvoraDlg::OnInitDialog()
     ConnectKeys();
     m_messageList->setAccessibleName(QString::fromUtf8(kMessageListName));
     m_holdingsList->setAccessibleName(QString::fromUtf8(kHoldingsListName));
-    m_die1->setAccessibleName(DieAccessibleName(kTemplateFace1));
-    m_die2->setAccessibleName(DieAccessibleName(kTemplateFace2));
+    m_die1->setAccessibleName(DieAccessibleName(TemplateFace(idc::kDie1)));
+    m_die2->setAccessibleName(DieAccessibleName(TemplateFace(idc::kDie2)));
 
     if (CSystemMenu* systemMenu = GetSystemMenu())
         AppendAboutEntry(*systemMenu, res::LoadString(res::kAboutEntryString));

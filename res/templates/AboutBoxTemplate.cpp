@@ -26,7 +26,7 @@ const DialogTemplate& AboutBox()
              SS_LEFT | WS_GROUP | SS_NOPREFIX},
             {kStaticId, ControlKind::Static, about::kNotice, 40, 34, 146, 8, SS_LEFT | WS_GROUP},
             {kIdOk, ControlKind::PushButton, "угу", 176, 7, 50, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
-            {idc::kVersion, ControlKind::Static, "версия: ХЗ", 57, 21, 93, 8, SS_LEFT | SS_NOPREFIX},
+            {idc::kVersion, ControlKind::Static, "версия 1.0", 57, 21, 93, 8, SS_LEFT | SS_NOPREFIX},
             {idc::kMailLink, ControlKind::Static, mailLabel.c_str(), 40, 46, 106, 8, SS_LEFT},
             {idc::kHomePageLink, ControlKind::Static, about::kHomePage, 40, 58, 117, 8, SS_LEFT},
         },

@@ -268,4 +268,12 @@ TEST(DieBitmapNumber, GivesThePictureWhoseTopFaceShowsTheValue)
     EXPECT_EQ(DieBitmapNumber(7), 0);
 }
 
+TEST(DieFace, IsTheTopFaceOfEachDieBitmapAndNoneOfAnyOther)
+{
+    for (int face = 1; face <= 6; ++face)
+        EXPECT_EQ(DieFace(DieBitmapNumber(static_cast<std::uint8_t>(face))), face) << "face " << face;
+    for (const int other : {0, 156, 163, 134})
+        EXPECT_EQ(DieFace(other), 0) << other;
+}
+
 }  // namespace

@@ -7,11 +7,11 @@
 
 namespace {
 
-TEST(Strings, TheTwoEntriesAndNothingElse)
+TEST(Strings, TheAboutEntryAndNothingElse)
 {
     EXPECT_EQ(res::LoadString(101), QStringLiteral("&About Zalvora..."));
-    EXPECT_EQ(res::LoadString(102), QString::fromUtf8("версия 1.0"));
-    for (const int number : {0, 100, 103, 128, -101})
+    // The About box's version line is its template's.
+    for (const int number : {0, 100, 102, 103, 128, -101})
         EXPECT_TRUE(res::LoadString(number).isNull()) << number;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ActionReplay.h"
+#include "RecordingView.h"
 #include "game/Format.h"
 #include "game/Fortune.h"
 #include "game/Lottery.h"
@@ -175,7 +176,7 @@ void GameModel::Land(ActionReplay& replay)
 
 void GameModel::DrawFortune(ActionReplay& replay)
 {
-    const int index = replay.Card(kFortuneCaption, kFortuneHeader, FortuneDeck());
+    const int index = replay.Card(CardCaption(CardKind::Fortune), kFortuneHeader, FortuneDeck());
     if (index < 0)
         return;
     if (index == kReleaseCardIndex)
@@ -187,7 +188,7 @@ void GameModel::DrawFortune(ActionReplay& replay)
 
 void GameModel::DrawLottery(ActionReplay& replay)
 {
-    const int index = replay.Card(kLotteryCaption, kLotteryHeader, LotteryDeck());
+    const int index = replay.Card(CardCaption(CardKind::Lottery), kLotteryHeader, LotteryDeck());
     if (index < 0)
         return;
     m_players.cash1 += kLotteryPrize[index];

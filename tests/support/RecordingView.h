@@ -29,6 +29,12 @@ struct ShownWindow {
     bool yes = false;    // a question answered Yes
 };
 
+// The caption the dialog of a card's kind shows, from its template.
+inline std::string CardCaption(CardKind kind)
+{
+    return kind == CardKind::Fortune ? "Фортуна" : "Лотерея";
+}
+
 class RecordingView : public GameView {
 public:
     // Fails the test if scripted answers were left unused: a question that should have been
@@ -203,8 +209,9 @@ public:
             return {};
         }
         const Card card = showing.draw();
-        Record([&] { return "ShowCard: " + showing.caption + " / " + showing.header + " / " + card.text; });
-        m_windows.push_back({ShownWindow::Kind::Card, card.text, showing.caption, showing.header, false, false, false});
+        const std::string caption = CardCaption(showing.kind);
+        Record([&] { return "ShowCard: " + caption + " / " + showing.header + " / " + card.text; });
+        m_windows.push_back({ShownWindow::Kind::Card, card.text, caption, showing.header, false, false, false});
         return card;
     }
 
