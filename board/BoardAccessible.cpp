@@ -115,8 +115,9 @@ public:
     {
         if (actionName != pressAction() || !Pressable() || platform::IsBlockedByModal(*Board()))
             return;
-        CFieldItem* square = Square();
-        QMetaObject::invokeMethod(square, &CFieldItem::OnSquareClicked, Qt::QueuedConnection);
+        BoardWidget* board = Board();
+        QMetaObject::invokeMethod(board, [board, index = Square()->Index()] { board->ClickSquare(index); },
+                                  Qt::QueuedConnection);
     }
 
     QStringList keyBindingsForAction(const QString&) const override
@@ -126,7 +127,8 @@ public:
 
 private:
     BoardPicture* Picture() const { return static_cast<BoardPicture*>(object()); }
-    BoardWidget* Board() const { return Picture()->Board(); }
+    // A picture's board is the widget that made it.
+    BoardWidget* Board() const { return static_cast<BoardWidget*>(Picture()->Board()); }
     CFieldItem* Square() const { return qobject_cast<CFieldItem*>(object()); }
     bool Pressable() const { return Square() != nullptr && Board()->isEnabled(); }
 };

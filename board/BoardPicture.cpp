@@ -1,19 +1,18 @@
 // A picture of the board: its state, the repaints its changes ask for and the bus events they send.
 #include "BoardPicture.h"
 
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
 
 #include "BoardAccessible.h"
-#include "BoardWidget.h"
 #include "platform/controls/PicturePainting.h"
 
-BoardPicture::BoardPicture(BoardWidget* board, const QRect& rect)
+BoardPicture::BoardPicture(QWidget* board, const QRect& rect)
     : QObject(board)
     , m_board(board)
     , m_rect(rect)
 {
-    m_board->Add(this);
 }
 
 BoardPicture::BoardPicture(BoardPicture* parent, const QRect& rect)
@@ -34,11 +33,9 @@ BoardPicture::~BoardPicture()
     Repaint();
     if (m_parent != nullptr)
         std::erase(m_parent->m_children, this);
-    else
-        m_board->Remove(this);
 }
 
-BoardWidget* BoardPicture::Board() const
+QWidget* BoardPicture::Board() const
 {
     return m_board;
 }
@@ -117,5 +114,7 @@ const QString& BoardPicture::AccessibleName() const
 
 void BoardPicture::Repaint() const
 {
-    m_board->UpdateWindowRect(m_rect);
+    // The rectangle is the window's; the board lies in the window where the geometry puts it.
+    if (!m_rect.isEmpty())
+        m_board->update(m_rect.translated(-m_board->pos()));
 }

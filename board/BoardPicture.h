@@ -7,22 +7,23 @@
 #include <QString>
 #include <vector>
 
-class BoardWidget;
+class QWidget;
 
 // A picture at a fixed place of the board, as a bitmap static with SS_CENTERIMAGE shows it: the
 // bitmap centred in the rectangle, one bitmap pixel to one dialog pixel. It has no window of its
 // own; the board draws it, and reads it to assistive technology as its own child (a chip as its
 // square's). Changing what it shows repaints its rectangle and tells assistive technology what
-// a picture control would: that it came or went, or was renamed.
+// a picture control would: that it came or went, or was renamed. The board makes its pictures
+// and keeps their index (BoardWidget); a picture knows the board only as the widget it is drawn on.
 class BoardPicture : public QObject {
     Q_OBJECT
 
 public:
     // A picture of the board (a square or a marker), rect in the board's window.
-    BoardPicture(BoardWidget* board, const QRect& rect);
+    BoardPicture(QWidget* board, const QRect& rect);
     ~BoardPicture() override;
 
-    BoardWidget* Board() const;
+    QWidget* Board() const;
     // The square a chip stands in; null for a square or a marker.
     BoardPicture* ParentPicture() const;
     // A square's chips, in the order they were made.
@@ -53,7 +54,7 @@ protected:
 private:
     void Repaint() const;
 
-    BoardWidget* m_board;
+    QWidget* m_board;
     BoardPicture* m_parent = nullptr;
     std::vector<BoardPicture*> m_children;
     QRect m_rect;

@@ -11,7 +11,9 @@
 #include "AccessibleNames.h"
 #include "BoardAccessible.h"
 #include "BoardGeometry.h"
+#include "CChip.h"
 #include "CFieldItem.h"
+#include "game/Format.h"
 #include "platform/controls/PicturePainting.h"
 
 namespace {
@@ -52,9 +54,40 @@ BoardWidget::BoardWidget(QWidget* window)
 
 BoardWidget::~BoardWidget()
 {
-    // The pictures go while the board still knows them.
-    while (!m_pictures.empty())
-        delete m_pictures.back();
+    // The pictures go while the board is still whole, the last made first; a square takes its
+    // chips with it.
+    while (!m_pictures.empty()) {
+        BoardPicture* last = m_pictures.back();
+        m_pictures.pop_back();
+        delete last;
+    }
+    m_squares.fill(nullptr);
+    m_chips.fill({});
+    m_markers.fill(nullptr);
+}
+
+CFieldItem* BoardWidget::AddSquare(const SquareRecord& record, std::uint8_t index)
+{
+    auto* square = new CFieldItem(this, record, index);
+    m_squares[index] = square;
+    m_pictures.push_back(square);
+    return square;
+}
+
+CChip* BoardWidget::AddChip(std::uint8_t square, int player)
+{
+    auto* chip = new CChip(m_squares[square], player);
+    m_chips[static_cast<std::size_t>(player - 1)][square] = chip;
+    return chip;
+}
+
+BoardPicture* BoardWidget::AddMarker(std::uint8_t index)
+{
+    auto* marker = new BoardPicture(this, ShopMarkerRect(index));
+    marker->setObjectName(QString::fromStdString(Format("marker%d", index)));
+    m_markers[index] = marker;
+    m_pictures.push_back(marker);
+    return marker;
 }
 
 const std::vector<BoardPicture*>& BoardWidget::Pictures() const
@@ -65,6 +98,18 @@ const std::vector<BoardPicture*>& BoardWidget::Pictures() const
 CFieldItem* BoardWidget::Square(std::uint8_t index) const
 {
     return index < m_squares.size() ? m_squares[index] : nullptr;
+}
+
+CChip* BoardWidget::Chip(int player, std::uint8_t square) const
+{
+    if (player < 1 || player > static_cast<int>(m_chips.size()) || square >= kSquareCount)
+        return nullptr;
+    return m_chips[static_cast<std::size_t>(player - 1)][square];
+}
+
+BoardPicture* BoardWidget::Marker(std::uint8_t index) const
+{
+    return index < m_markers.size() ? m_markers[index] : nullptr;
 }
 
 CFieldItem* BoardWidget::SquareAt(QPoint windowPoint) const
@@ -78,25 +123,11 @@ std::uint8_t BoardWidget::FocusSquare() const
     return m_focusSquare;
 }
 
-void BoardWidget::Add(BoardPicture* picture)
+void BoardWidget::ClickSquare(std::uint8_t index)
 {
-    m_pictures.push_back(picture);
-}
-
-void BoardWidget::Remove(BoardPicture* picture)
-{
-    std::erase(m_pictures, picture);
-}
-
-void BoardWidget::AddSquare(CFieldItem* square)
-{
-    m_squares[square->Index()] = square;
-}
-
-void BoardWidget::RemoveSquare(CFieldItem* square)
-{
-    if (m_squares[square->Index()] == square)
-        m_squares[square->Index()] = nullptr;
+    // Only an ownable square has information to show.
+    if (Square(index) != nullptr && IsPurchasable(index))
+        emit infoRequested(index);
 }
 
 void BoardWidget::UpdateWindowRect(const QRect& rect)
@@ -133,7 +164,7 @@ void BoardWidget::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         if (CFieldItem* square = SquareAt(event->position().toPoint() + pos())) {
             event->accept();
-            square->OnSquareClicked();
+            ClickSquare(square->Index());
             return;
         }
     }
@@ -168,8 +199,7 @@ void BoardWidget::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
         // Accepted whatever the square does, so that Enter does not close the window.
         event->accept();
-        if (CFieldItem* square = Square(m_focusSquare))
-            square->OnSquareClicked();
+        ClickSquare(m_focusSquare);
         return;
     default:
         QWidget::keyPressEvent(event);

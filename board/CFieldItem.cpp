@@ -1,26 +1,19 @@
-// The square control: its id, its click and its accessible name.
+// The square control: its id and its accessible name.
 #include "CFieldItem.h"
 
 #include "AccessibleNames.h"
 #include "BoardGeometry.h"
-#include "BoardWidget.h"
 #include "game/Format.h"
 #include "game/Squares.h"
 #include "res/Resources.h"
 
-CFieldItem::CFieldItem(BoardWidget* board, const SquareRecord& record, std::uint8_t index)
+CFieldItem::CFieldItem(QWidget* board, const SquareRecord& record, std::uint8_t index)
     : BoardPicture(board, SquareRect(index))
     , m_record(record)
     , m_id(kSquareIdBase + index)
 {
     setObjectName(QString::fromStdString(Format("square%d", index)));
-    board->AddSquare(this);
     RefreshAccessibleName();
-}
-
-CFieldItem::~CFieldItem()
-{
-    Board()->RemoveSquare(this);
 }
 
 std::uint32_t CFieldItem::Id() const
@@ -36,15 +29,6 @@ std::uint8_t CFieldItem::Index() const
 std::uint8_t CFieldItem::IndexFromId(std::uint32_t id)
 {
     return static_cast<std::uint8_t>(id - kSquareIdBase);
-}
-
-void CFieldItem::OnSquareClicked()
-{
-    const std::uint8_t index = Index();
-    // Only an ownable square has information to show.
-    if (!IsPurchasable(index))
-        return;
-    emit infoRequested(index);
 }
 
 void CFieldItem::RefreshAccessibleName()

@@ -1,4 +1,4 @@
-// The square control: one board square's picture, its click, and the record it stands for.
+// The square control: one board square's picture and the record it stands for.
 #pragma once
 
 #include <cstdint>
@@ -7,30 +7,22 @@
 #include "game/SquareRecord.h"
 
 // A notify picture static with the id 66600 + index, drawn by the board where the geometry table
-// puts square index. The dialog creates one per square and gives it its picture; the game data
-// stays in the square's record.
+// puts square index; its click is the board's (BoardWidget::ClickSquare). The board makes one per
+// square, and the dialog gives it its picture; the game data stays in the square's record.
 class CFieldItem : public BoardPicture {
     Q_OBJECT
 
 public:
-    CFieldItem(BoardWidget* board, const SquareRecord& record, std::uint8_t index);
-    ~CFieldItem() override;
+    CFieldItem(QWidget* board, const SquareRecord& record, std::uint8_t index);
 
     // The control id the dialog platform gives the square: a test seam, read by the tests alone.
     std::uint32_t Id() const;
     std::uint8_t Index() const;
     static std::uint8_t IndexFromId(std::uint32_t id);
 
-    // The click on the square: an ownable square asks for its information box, the ten others
-    // (corners, taxes, luck and lottery) do nothing.
-    void OnSquareClicked();
-
     // Names the square for assistive technology from its picture and, for an ownable square, its
     // product. The square names itself when it is made; this names it again from the record.
     void RefreshAccessibleName();
-
-signals:
-    void infoRequested(std::uint8_t index);
 
 private:
     const SquareRecord& m_record;

@@ -4,7 +4,6 @@
 
 #include <QIcon>
 #include <QPointer>
-#include <array>
 #include <cstdint>
 
 #include "game/Game.h"
@@ -12,11 +11,8 @@
 #include "game/Runtime.h"
 #include "platform/dialogs/Dialog.h"
 
-class BoardPicture;
 class BoardWidget;
-class CChip;
 class CSystemMenu;
-class CFieldItem;
 class CStaticPicture;
 class QGroupBox;
 class QLabel;
@@ -114,13 +110,9 @@ private:
 
     QIcon m_hIcon;
 
-    // The board: one widget that draws the squares, the chips in them and the shop markers,
-    // created at start-up and destroyed with the window.
+    // The board: one widget that draws the squares, the chips in them and the shop markers, and
+    // the one index of them, created at start-up and destroyed with the window.
     BoardWidget* m_board = nullptr;
-    std::array<CFieldItem*, kSquareCount> m_squares{};
-    std::array<CChip*, kSquareCount> m_chips1{};
-    std::array<CChip*, kSquareCount> m_chips2{};
-    std::array<BoardPicture*, kSquareCount> m_shopMarkers{};
 
     // The control that had the focus when F6 took it to the board or the log, to go back to.
     QPointer<QWidget> m_lastControl;

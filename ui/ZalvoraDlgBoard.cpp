@@ -7,34 +7,19 @@
 #include "board/BoardWidget.h"
 #include "board/CChip.h"
 #include "board/CFieldItem.h"
-#include "game/Format.h"
 #include "game/Shops.h"
 #include "platform/dialogs/ModalGate.h"
 #include "res/PictureTable.h"
 #include "res/Resources.h"
-
-namespace {
-
-// What tells the two players' chips apart.
-struct ChipKind {
-    int player;
-    std::array<CChip*, kSquareCount> CZalvoraDlg::*chips;
-    int bitmap;
-};
-
-}  // namespace
 
 void CZalvoraDlg::CreateSquares()
 {
     // Made after the template's controls, the board is read to assistive technology after them;
     // its shape leaves the controls inside the ring their own clicks.
     m_board = new BoardWidget(this);
-    for (std::uint8_t i = 0; i < kSquareCount; ++i) {
-        auto* square = new CFieldItem(m_board, m_game.Square(i), i);
-        m_squares[i] = square;
-        square->SetBitmap(SquareImage(i));
-        platform::ConnectUnblocked(square, &CFieldItem::infoRequested, this, &CZalvoraDlg::OnSquareInfo);
-    }
+    for (std::uint8_t i = 0; i < kSquareCount; ++i)
+        m_board->AddSquare(m_game.Square(i), i)->SetBitmap(SquareImage(i));
+    platform::ConnectUnblocked(m_board, &BoardWidget::infoRequested, this, &CZalvoraDlg::OnSquareInfo);
 }
 
 QImage CZalvoraDlg::SquareImage(std::uint8_t index)
@@ -44,20 +29,13 @@ QImage CZalvoraDlg::SquareImage(std::uint8_t index)
 
 void CZalvoraDlg::CreateChips(int player)
 {
-    static const ChipKind kinds[] = {
-        {1, &CZalvoraDlg::m_chips1, art::kChipBitmaps[0]},
-        {2, &CZalvoraDlg::m_chips2, art::kChipBitmaps[1]},
-    };
-    const ChipKind& kind = kinds[player - 1];
-    auto& chips = this->*kind.chips;
-    const QImage bitmap = res::LoadBitmap(kind.bitmap);
+    const QImage bitmap = res::LoadBitmap(art::kChipBitmaps[static_cast<std::size_t>(player - 1)]);
     for (std::uint8_t i = 0; i < kSquareCount; ++i) {
-        auto* chip = new CChip(m_squares[i], player);
-        chips[i] = chip;
+        CChip* chip = m_board->AddChip(i, player);
         chip->SetBitmap(bitmap);
         chip->SetVisible(false);
     }
-    chips[0]->SetVisible(true);
+    m_board->Chip(player, 0)->SetVisible(true);
 }
 
 void CZalvoraDlg::CreateShopMarkers()
@@ -66,11 +44,9 @@ void CZalvoraDlg::CreateShopMarkers()
     for (std::uint8_t i = 0; i < kSquareCount; ++i) {
         if (!IsPurchasable(i))
             continue;
-        auto* picture = new BoardPicture(m_board, ShopMarkerRect(i));
-        picture->setObjectName(QString::fromStdString(Format("marker%d", i)));
+        BoardPicture* picture = m_board->AddMarker(i);
         picture->SetBitmap(marker);
         picture->SetAccessibleName(ShopMarkerAccessibleName(kNoShopsMarker));
         picture->SetVisible(false);
-        m_shopMarkers[i] = picture;
     }
 }

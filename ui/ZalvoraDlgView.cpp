@@ -10,6 +10,7 @@
 #include "board/AccessibleNames.h"
 #include "board/BoardGeometry.h"
 #include "board/BoardPicture.h"
+#include "board/BoardWidget.h"
 #include "board/CChip.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/controls/StaticPicture.h"
@@ -90,13 +91,13 @@ void CZalvoraDlg::ShowDice(std::uint8_t first, std::uint8_t second)
 
 void CZalvoraDlg::MoveChip(std::uint8_t from, std::uint8_t to)
 {
-    m_chips1[from]->SetVisible(false);
-    m_chips1[to]->SetVisible(true);
+    m_board->Chip(1, from)->SetVisible(false);
+    m_board->Chip(1, to)->SetVisible(true);
 }
 
 void CZalvoraDlg::UpdateShopMarker(std::uint8_t index, int bitmap)
 {
-    BoardPicture* marker = m_shopMarkers[index];
+    BoardPicture* marker = m_board->Marker(index);
     marker->SetBitmap(res::LoadBitmap(bitmap));
     marker->SetAccessibleName(ShopMarkerAccessibleName(bitmap));
     marker->SetVisible(true);
@@ -104,7 +105,7 @@ void CZalvoraDlg::UpdateShopMarker(std::uint8_t index, int bitmap)
 
 void CZalvoraDlg::HideShopMarker(std::uint8_t index)
 {
-    m_shopMarkers[index]->SetVisible(false);
+    m_board->Marker(index)->SetVisible(false);
 }
 
 void CZalvoraDlg::FillHoldingsList(const std::vector<HoldingsRow>& rows)

@@ -16,8 +16,16 @@ Board::Board()
     m_board->show();
     for (int i = 0; i < 40; ++i) {
         const auto index = static_cast<std::uint8_t>(i);
-        m_squares[static_cast<std::size_t>(i)] = new CFieldItem(m_board, m_records[static_cast<std::size_t>(i)], index);
+        m_squares[static_cast<std::size_t>(i)] = m_board->AddSquare(m_records[static_cast<std::size_t>(i)], index);
     }
+}
+
+int Board::RequestsFor(const QSignalSpy& requests, int index)
+{
+    int count = 0;
+    for (const QList<QVariant>& request : requests)
+        count += request.at(0).value<std::uint8_t>() == index ? 1 : 0;
+    return count;
 }
 
 void Board::ClickAt(QPoint windowPoint)
@@ -33,14 +41,14 @@ DressedBoard::DressedBoard()
     }
     for (int i : {0, 5, 15, 20, 25, 35}) {
         for (int player : {1, 2}) {
-            auto* chip = new CChip(&board.Square(i), player);
+            CChip* chip = board.Widget().AddChip(static_cast<std::uint8_t>(i), player);
             chip->SetBitmap(Gradient(20, 20).mirrored(player == 2, false));
             chip->SetVisible(i % 10 != 5 || player == 1);
         }
     }
     // The markers of 1 and 39 touch at a corner: one shown, one hidden.
     for (int i : {1, 6, 16, 26, 36, 39}) {
-        auto* marker = new BoardPicture(&board.Widget(), ShopMarkerRect(static_cast<std::uint8_t>(i)));
+        BoardPicture* marker = board.Widget().AddMarker(static_cast<std::uint8_t>(i));
         marker->SetBitmap(Gradient(11, 11).mirrored(false, true));
         marker->SetVisible(i < 30);
     }

@@ -1,6 +1,7 @@
 // A board of 40 squares on a board widget, in a ground window as the main window holds it.
 #pragma once
 
+#include <QSignalSpy>
 #include <array>
 
 #include "TestPictures.h"
@@ -22,6 +23,8 @@ public:
 
     // A left click at a point of the window, routed by Qt to whatever lies there.
     void ClickAt(QPoint windowPoint);
+    // How many of the board's information requests (BoardWidget::infoRequested) were the square's.
+    static int RequestsFor(const QSignalSpy& requests, int index);
 
 private:
     std::array<SquareRecord, 40> m_records{};

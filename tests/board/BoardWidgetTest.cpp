@@ -40,9 +40,9 @@ TEST(BoardDrawing, DrawsAgainOnlyTheRectangleOfThePictureThatChanged)
     auto* board = new PaintRecordingBoard(&window);
     board->show();
     SquareRecord record;
-    auto* square = new CFieldItem(board, record, 25);
-    auto* chip = new CChip(square, 2);
-    auto* marker = new BoardPicture(board, ShopMarkerRect(25));
+    board->AddSquare(record, 25);
+    CChip* chip = board->AddChip(25, 2);
+    BoardPicture* marker = board->AddMarker(25);
     const QImage other = testpictures::Gradient(11, 11);
     // The board's first drawing, whole.
     QTest::qWait(50);
@@ -82,11 +82,11 @@ TEST(BoardMouse, APressOnASquareIsItsClickAndEverythingElseGoesToTheWindow)
     board->show();
     std::array<SquareRecord, 40> records{};
     for (std::uint8_t i = 0; i < 40; ++i)
-        new CFieldItem(board, records[i], i);
-    auto* marker = new BoardPicture(board, ShopMarkerRect(6));
+        board->AddSquare(records[i], i);
+    BoardPicture* marker = board->AddMarker(6);
     marker->SetBitmap(testpictures::Gradient(11, 11));
     QCoreApplication::processEvents();
-    QSignalSpy square6(board->Square(6), &CFieldItem::infoRequested);
+    QSignalSpy requests(board, &BoardWidget::infoRequested);
     QWindow* handle = window.windowHandle();
     const QPoint onSquare = SquareRect(6).center();
     // Below the top row, between the markers of squares 5 and 6.
@@ -112,10 +112,11 @@ TEST(BoardMouse, APressOnASquareIsItsClickAndEverythingElseGoesToTheWindow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        square6.clear();
+        requests.clear();
         window.presses = window.doubleClicks = 0;
         c.press();
-        EXPECT_EQ(square6.count(), c.clicks);
+        EXPECT_EQ(testpictures::Board::RequestsFor(requests, 6), c.clicks);
+        EXPECT_EQ(requests.count(), c.clicks) << "no other square's";
         EXPECT_EQ(window.presses, c.windowPresses);
         EXPECT_EQ(window.doubleClicks, c.windowDoubleClicks);
     }
@@ -183,13 +184,14 @@ TEST(BoardKeys, EnterAndSpaceClickTheFramedSquare)
     board.Widget().setFocus();
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(&board.Widget(), Qt::Key_Right);
-    QSignalSpy square6(&board.Square(6), &CFieldItem::infoRequested);
+    QSignalSpy requests(&board.Widget(), &BoardWidget::infoRequested);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCoreApplication::sendEvent(&board.Widget(), &press);
         EXPECT_TRUE(press.isAccepted()) << "taken, so that Enter does not reach the window";
     }
-    EXPECT_EQ(square6.count(), 3);
+    EXPECT_EQ(testpictures::Board::RequestsFor(requests, 6), 3);
+    EXPECT_EQ(requests.count(), 3);
     // Escape is the window's.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&board.Widget(), &escape);
@@ -284,7 +286,7 @@ TEST(BoardAccessibility, ASquaresPressReturnsBeforeItsClick)
     Board board;
     QAccessibleInterface* square = bus::InterfaceOf(&board.Square(9));
     ASSERT_NE(square, nullptr);
-    QSignalSpy requested(&board.Square(9), &CFieldItem::infoRequested);
+    QSignalSpy requested(&board.Widget(), &BoardWidget::infoRequested);
     square->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(requested.count(), 0);
     QCoreApplication::processEvents();

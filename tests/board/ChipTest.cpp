@@ -16,7 +16,7 @@ TEST(ChipIdentity, IsAChildOfItsSquareNamedForItsPlayer)
     testpictures::Board board;
     for (int player = 1; player <= 2; ++player) {
         SCOPED_TRACE(player);
-        auto* chip = new CChip(&board.Square(25), player);
+        CChip* chip = board.Widget().AddChip(25, player);
         EXPECT_EQ(chip->ParentPicture(), &board.Square(25));
         EXPECT_EQ(chip->parent(), &board.Square(25));
         // Both players' chips on a square share the square's chip id.
@@ -45,17 +45,17 @@ TEST(ChipClick, ReachesTheSquareBeneath)
     const Case cases[] = {{5, true}, {31, true}, {13, false}, {20, false}};
     testpictures::Board board;
     for (const Case& c : cases) {
-        CFieldItem& square = board.Square(c.index);
         for (int player = 1; player <= 2; ++player) {
             SCOPED_TRACE(testing::Message() << "square " << c.index << ", player " << player);
-            auto* chip = new CChip(&square, player);
+            CChip* chip = board.Widget().AddChip(static_cast<std::uint8_t>(c.index), player);
             QImage picture(20, 20, QImage::Format_RGB32);
             picture.fill(Qt::red);
             chip->SetBitmap(picture);
-            QSignalSpy requested(&square, &CFieldItem::infoRequested);
+            QSignalSpy requested(&board.Widget(), &BoardWidget::infoRequested);
 
             board.ClickAt(chip->Rect().center());
 
+            EXPECT_EQ(testpictures::Board::RequestsFor(requested, c.index), c.ownable ? 1 : 0);
             EXPECT_EQ(requested.count(), c.ownable ? 1 : 0);
             chip->SetVisible(false);
         }

@@ -50,7 +50,7 @@ TEST(FieldItemClick, AsksForInformationOnOwnableSquaresOnly)
              QAccessibleActionInterface* actions = bus::InterfaceOf(&board.Square(i))->actionInterface();
              ASSERT_NE(actions, nullptr);
              ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-             QSignalSpy requested(&board.Square(i), &CFieldItem::infoRequested);
+             QSignalSpy requested(&board.Widget(), &BoardWidget::infoRequested);
              actions->doAction(QAccessibleActionInterface::pressAction());
              EXPECT_EQ(requested.count(), 0) << "the press returns before the click";
              QCoreApplication::processEvents();
@@ -59,7 +59,7 @@ TEST(FieldItemClick, AsksForInformationOnOwnableSquaresOnly)
     for (const auto& [way, press] : ways) {
         for (int i = 0; i < 40; ++i) {
             SCOPED_TRACE(testing::Message() << way << ", square " << i);
-            QSignalSpy requested(&board.Square(i), &CFieldItem::infoRequested);
+            QSignalSpy requested(&board.Widget(), &BoardWidget::infoRequested);
 
             press(i);
 
@@ -82,14 +82,14 @@ TEST(FieldItemClick, DependsOnTheSquareNotOnItsRecord)
     board.Record(20).m_companyName = "Intel";
     board.Record(38).m_owner = 1;
     board.Record(38).m_mortgaged = true;
-    QSignalSpy corner(&board.Square(20), &CFieldItem::infoRequested);
-    QSignalSpy owned(&board.Square(38), &CFieldItem::infoRequested);
+    QSignalSpy requests(&board.Widget(), &BoardWidget::infoRequested);
 
-    board.Square(20).OnSquareClicked();
-    board.Square(38).OnSquareClicked();
+    board.Widget().ClickSquare(20);
+    board.Widget().ClickSquare(38);
 
-    EXPECT_EQ(corner.count(), 0);
-    EXPECT_EQ(owned.count(), 1);
+    EXPECT_EQ(testpictures::Board::RequestsFor(requests, 20), 0);
+    EXPECT_EQ(testpictures::Board::RequestsFor(requests, 38), 1);
+    EXPECT_EQ(requests.count(), 1);
 }
 
 TEST(FieldItemAccessibleName, SaysThePictureWordAndForAnOwnableSquareItsProduct)

@@ -89,8 +89,8 @@ TEST(PictureBusEvents, APictureSendsWhatAPictureControlSends)
     auto* board = new BoardWidget(&pictures);
     board->show();
     SquareRecord record;
-    auto* squarePicture = new CFieldItem(board, record, 5);
-    auto* chipPicture = new CChip(squarePicture, 1);
+    board->AddSquare(record, 5);
+    CChip* chipPicture = board->AddChip(5, 1);
     QCoreApplication::processEvents();
 
     struct Step {

@@ -37,7 +37,7 @@ protected:
     // A press of the mouse in the middle of a picture, on the widget that draws the board.
     static void ClickMiddle(const BoardPicture* picture)
     {
-        BoardWidget* board = picture->Board();
+        QWidget* board = picture->Board();
         QTest::mouseClick(board, Qt::LeftButton, {}, picture->Rect().center() - board->pos());
     }
 

@@ -158,7 +158,7 @@ void WindowTarget::ClickSquare(int index)
 {
     CFieldItem* square = m_squares[static_cast<std::size_t>(index)];
     // The middle of the square, on the widget that draws the board.
-    BoardWidget* board = square->Board();
+    QWidget* board = square->Board();
     QTest::mouseClick(board, Qt::LeftButton, {}, square->Rect().center() - board->pos());
 }
 

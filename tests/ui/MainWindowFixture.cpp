@@ -130,7 +130,7 @@ void MainWindowFixture::Click(const BoardPicture* picture) const
 
 void MainWindowFixture::ClickAt(const BoardPicture* picture, QPoint inPicture) const
 {
-    BoardWidget* board = picture->Board();
+    QWidget* board = picture->Board();
     QTest::mouseClick(board, Qt::LeftButton, {}, picture->Rect().topLeft() + inPicture - board->pos());
 }
 
