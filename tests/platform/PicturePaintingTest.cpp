@@ -140,14 +140,16 @@ TEST(PicturePainting, EveryLoadOfAResourcePictureDrawsFromTheSameWords)
         const char* name;
         std::function<QImage()> load;
     };
-    const int upArrow = art::FindScrollArrow(art::ArrowDirection::Up)->number;
     const Load loads[] = {
         {"a square's bitmap", [] { return res::LoadBitmap(134); }},
         {"a die's bitmap", [] { return res::LoadBitmap(157); }},
         {"the About box's icon", [] { return res::LoadIconImage(art::kAppIcon, 32); }},
         {"the small icon", [] { return res::LoadIconImage(art::kAppIcon, 16); }},
         {"a message box's icon", [] { return res::LoadIconImage(art::kQuestionIcon, art::kMessageBoxIconSize); }},
-        {"a scroll arrow", [upArrow] { return res::LoadIconImage(upArrow, art::kArrowSizes[0].square); }},
+        {"a scroll arrow",
+         [] {
+             return res::LoadIconImage(art::FindScrollArrow(art::ArrowDirection::Up)->number, art::kArrowSizes[0].square);
+         }},
     };
     for (const Load& load : loads) {
         SCOPED_TRACE(load.name);
