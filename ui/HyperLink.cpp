@@ -49,11 +49,6 @@ constexpr OpenError kOpenErrors[] = {
     {platform::kSeErrDllNotFound, "The specified dynamic-link library was not found."},
 };
 
-bool Succeeded(std::intptr_t result)
-{
-    return result > 32;
-}
-
 }  // namespace
 
 // What assistive technology sees of the link: a link named by its text, described by
@@ -175,7 +170,7 @@ void CHyperLink::PreSubclassWindow()
 void CHyperLink::OpenUrl(const std::string& url, platform::OpenDone done)
 {
     platform::CurrentShell().ShellExecuteOpen(url, [url, done](std::intptr_t result) {
-        if (static_cast<std::uintptr_t>(result) > 32) {
+        if (platform::ShellSucceeded(result)) {
             done(result);
             return;
         }
@@ -258,7 +253,7 @@ void CHyperLink::OnClicked()
 
 void CHyperLink::OnOpened(std::intptr_t result)
 {
-    m_visited = Succeeded(result);
+    m_visited = platform::ShellSucceeded(result);
     if (!m_visited) {
         ReleaseHover();
         platform::MessageBeep();
