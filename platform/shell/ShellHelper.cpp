@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace platform {
@@ -32,8 +33,15 @@ public:
     explicit HelperProcess(QObject* parent)
         : QProcess(parent)
     {
-        // Run in the child between fork and exec, where only async-signal-safe calls belong.
-        setChildProcessModifier([] { setpgid(0, 0); });
+        // Run in the child between fork and exec, where only async-signal-safe calls belong. The
+        // helper dies with the game however the game ends, killed or its display gone: the
+        // kernel sends it SIGKILL when we go, and if we went before it asked, it goes at once.
+        const pid_t game = getpid();
+        setChildProcessModifier([game] {
+            setpgid(0, 0);
+            if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != game)
+                _exit(127);
+        });
     }
     ~HelperProcess() override
     {

@@ -60,7 +60,7 @@ TEST(HyperLinkDesktopTest, HandlerWhoseProgramIsGoneGivesFileNotFound)
 {
     FakeDesktop desktop;
     desktop.AddProgram("xdg-mime", "echo web.desktop");
-    desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nExec=no-such-browser %u\n");
+    desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nType=Application\nExec=no-such-browser %u\n");
     EXPECT_EQ(OpenAnswer("http://www.example.org/"), platform::kSeErrFileNotFound);
 }
 
@@ -80,7 +80,7 @@ TEST_P(HyperLinkExecLineTest, BrowserGetsItsWholeCommandLine)
     desktop.AddProgram("xdg-open", "exit 3");
     const std::string browser = desktop.AddRecorder("browser", "browsed");
     desktop.AddProgram("xdg-mime", "echo web.desktop");
-    desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nName=Web\nExec=\"" + browser + "\" " + GetParam().exec + "\n");
+    desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nType=Application\nName=Web\nExec=\"" + browser + "\" " + GetParam().exec + "\n");
     EXPECT_EQ(OpenAnswer("http://www.example.org/"), platform::kShellSuccess);
     EXPECT_EQ(desktop.ReadLines("browsed"), GetParam().arguments);
 }

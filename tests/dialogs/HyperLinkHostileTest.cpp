@@ -105,7 +105,7 @@ std::string AmplifyingEntry(const std::string& code, const std::string& name, co
     std::string exec = "run";
     for (int i = 0; i < 100000; ++i)
         exec += code == "%i" ? " %i" : code;
-    return "[Desktop Entry]\nName=" + name + "\nIcon=" + icon + "\nExec=" + exec + " %u\n";
+    return "[Desktop Entry]\nType=Application\nName=" + name + "\nIcon=" + icon + "\nExec=" + exec + " %u\n";
 }
 
 void WebHandlerIs(FakeDesktop& desktop, const std::string& id)
@@ -166,11 +166,31 @@ INSTANTIATE_TEST_SUITE_P(
                         WebHandlerIs(desktop, id + "x.desktop");
                     },
                     kNoAssociation},
+        // A tree 500 folders deep whose every folder offers dozens of readings of a 1,023-byte id
+        // as symlinks out to /etc: each costs its own resolution, however long the path to it.
+        HostileCase{"DeepSymlinksOut",
+                    [](FakeDesktop& desktop) {
+                        std::string id;
+                        for (int i = 0; i < 511; ++i)
+                            id += "a-";
+                        fs::path folder = desktop.Path("home/applications");
+                        for (int depth = 0; depth < 500; ++depth) {
+                            std::string name = "a";
+                            for (int links = 0; links < 37; ++links) {
+                                name += "-a";
+                                fs::create_symlink("/etc", folder / name);
+                            }
+                            folder /= "a";
+                            fs::create_directory(folder);
+                        }
+                        WebHandlerIs(desktop, id + "x");
+                    },
+                    kNoAssociation},
         // Linked out of the data folders, an entry is not read.
         HostileCase{"EntryLinkedOutside",
                     [](FakeDesktop& desktop) {
                         const std::string outside =
-                            desktop.AddFile("elsewhere/web.desktop", "[Desktop Entry]\nExec=/bin/true %u\n", false);
+                            desktop.AddFile("elsewhere/web.desktop", "[Desktop Entry]\nType=Application\nExec=/bin/true %u\n", false);
                         fs::create_symlink(outside, fs::path(desktop.Path("home/applications")) / "web.desktop");
                         WebHandlerIs(desktop, "web.desktop");
                     },
@@ -211,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"RelativeProgram",
                     [](FakeDesktop& desktop) {
                         desktop.AddRecorder("browser", "ran");
-                        desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nExec=bin/browser %u\n");
+                        desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nType=Application\nExec=bin/browser %u\n");
                         WebHandlerIs(desktop, "web.desktop");
                         QDir::setCurrent(QString::fromStdString(desktop.Path(".")));
                     },
@@ -234,7 +254,7 @@ TEST(HyperLinkSwapTest, EachOpenAnswersWhileAFifoAndAnEntrySwapPlaces)
             mkfifo(fifo.c_str(), 0600);
             std::rename(fifo.c_str(), entry.c_str());
             if (FILE* out = std::fopen(file.c_str(), "w")) {
-                std::fprintf(out, "[Desktop Entry]\nExec=%s %%u\n", browser.c_str());
+                std::fprintf(out, "[Desktop Entry]\nType=Application\nExec=%s %%u\n", browser.c_str());
                 std::fclose(out);
             }
             std::rename(file.c_str(), entry.c_str());

@@ -36,7 +36,7 @@ TEST(ReadDesktopEntryTest, TakesTheKeysOfTheDesktopEntryGroupOnly)
                            "[Other Group]\n"
                            "Name=Not this one\n");
     const std::string path = desktop.Path("home/applications/browser.desktop");
-    const std::optional<DesktopEntry> entry = ReadDesktopEntry(path);
+    const std::optional<DesktopEntry> entry = ReadDesktopEntry(path, "");
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->path, path);
     EXPECT_EQ(entry->name, "Web Browser");
@@ -49,8 +49,8 @@ TEST(ReadDesktopEntryTest, GivesNothingWithoutTheGroupOrTheFile)
 {
     FakeDesktop desktop;
     desktop.AddDesktopFile("other.desktop", "[Something Else]\nExec=run %u\n");
-    EXPECT_FALSE(ReadDesktopEntry(desktop.Path("home/applications/other.desktop")));
-    EXPECT_FALSE(ReadDesktopEntry(desktop.Path("home/applications/missing.desktop")));
+    EXPECT_FALSE(ReadDesktopEntry(desktop.Path("home/applications/other.desktop"), ""));
+    EXPECT_FALSE(ReadDesktopEntry(desktop.Path("home/applications/missing.desktop"), ""));
 }
 
 TEST(FindDesktopFileTest, LooksInTheDataHomeThenTheDataDirsAndReadsDashesAsFolders)
@@ -130,13 +130,13 @@ TEST(ReadDesktopEntryTest, RefusesWhatIsNoRegularFileWithinTheCap)
     fs::create_symlink(applications / "at-cap.desktop", applications / "link.desktop");
     ASSERT_EQ(mkfifo((applications / "fifo.desktop").c_str(), 0600), 0);
 
-    EXPECT_TRUE(ReadDesktopEntry((applications / "at-cap.desktop").string()));
-    EXPECT_FALSE(ReadDesktopEntry((applications / "past-cap.desktop").string()));
+    EXPECT_TRUE(ReadDesktopEntry((applications / "at-cap.desktop").string(), ""));
+    EXPECT_FALSE(ReadDesktopEntry((applications / "past-cap.desktop").string(), ""));
     // The look-up gives real paths; a link given here is not followed.
-    EXPECT_FALSE(ReadDesktopEntry((applications / "link.desktop").string()));
+    EXPECT_FALSE(ReadDesktopEntry((applications / "link.desktop").string(), ""));
     // A FIFO that nobody writes to is refused at once, not waited on.
-    EXPECT_FALSE(ReadDesktopEntry((applications / "fifo.desktop").string()));
-    EXPECT_FALSE(ReadDesktopEntry(applications.string()));
+    EXPECT_FALSE(ReadDesktopEntry((applications / "fifo.desktop").string(), ""));
+    EXPECT_FALSE(ReadDesktopEntry(applications.string(), ""));
 }
 
 DesktopEntry EntryWith(const std::string& exec)

@@ -122,7 +122,7 @@ protected:
                              "[ \"$1 $2 $3\" = 'query default text/html' ] || exit 5\n"
                              "printf 'web-browser.desktop\\nignored second line\\n'");
         m_desktop.AddDesktopFile("web-browser.desktop",
-                                 "[Desktop Entry]\nName=Web\nExec=\"/opt/web/run\" --new-tab \"%u\"\n");
+                                 "[Desktop Entry]\nType=Application\nName=Web\nExec=\"/opt/web/run\" --new-tab \"%u\"\n");
     }
 
     // Reads a key; a failed read gives an empty value.
@@ -151,7 +151,7 @@ TEST_F(ShellRegistryTest, OpenCommandIsTheHandlersExecLineWithThePlaceholder)
 
 TEST_F(ShellRegistryTest, MissingKeysFail)
 {
-    m_desktop.AddDesktopFile("no-exec.desktop", "[Desktop Entry]\nName=Nothing to run\n");
+    m_desktop.AddDesktopFile("no-exec.desktop", "[Desktop Entry]\nType=Application\nName=Nothing to run\n");
     const std::pair<long, std::string> notFound{platform::kErrorFileNotFound, ""};
     for (const std::string subkey : {"missing.desktop\\shell\\open\\command", "no-exec.desktop\\shell\\open\\command",
                                      "\\shell\\open\\command", "web-browser.desktop", ".html", ""}) {
