@@ -242,12 +242,18 @@ QColor CHyperLink::OnCtlColor() const
 
 void CHyperLink::OnClicked()
 {
+    // One open at a time: the desktop is still at the last one, which answers for both.
+    if (m_opening)
+        return;
+    m_opening = true;
     // The next move over the label enters the hover state again, and leaving the label ends it.
     m_hover = false;
     // The label may be gone by the time the desktop answers: its dialog closed meanwhile.
     OpenUrl(m_url, [link = QPointer<CHyperLink>(this)](std::intptr_t result) {
-        if (link)
-            link->OnOpened(result);
+        if (!link)
+            return;
+        link->m_opening = false;
+        link->OnOpened(result);
     });
 }
 
