@@ -114,6 +114,14 @@ void WebHandlerIs(FakeDesktop& desktop, const std::string& id)
     desktop.AddProgram("xdg-mime", "echo '" + id + "'");
 }
 
+// The default web page handler's entry, of the keys given, naming a browser that is there.
+void EntryThatNamesABrowser(FakeDesktop& desktop, const std::string& keys)
+{
+    const std::string browser = desktop.AddRecorder("browser", "ran");
+    desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\n" + keys + "Exec=" + browser + " %u\n");
+    WebHandlerIs(desktop, "web.desktop");
+}
+
 class HyperLinkHostileTest : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HyperLinkHostileTest, ClickEndsInItsErrorBoxWhileTheWindowAnswers)
@@ -218,6 +226,21 @@ INSTANTIATE_TEST_SUITE_P(
                     [](FakeDesktop& desktop) {
                         desktop.AddDesktopFile("web.desktop", AmplifyingEntry("%k", "Web", "web"));
                         WebHandlerIs(desktop, "web.desktop");
+                    },
+                    kNoAssociation},
+        // Entries that the format says are no application the game can start: the browser they
+        // name is there, but the fallback fails with the opener's error.
+        HostileCase{"HiddenEntry",
+                    [](FakeDesktop& desktop) { EntryThatNamesABrowser(desktop, "Type=Application\nHidden=true\n"); },
+                    kNoAssociation},
+        HostileCase{"LinkEntry", [](FakeDesktop& desktop) { EntryThatNamesABrowser(desktop, "Type=Link\n"); },
+                    kNoAssociation},
+        HostileCase{"TerminalEntry",
+                    [](FakeDesktop& desktop) { EntryThatNamesABrowser(desktop, "Type=Application\nTerminal=true\n"); },
+                    kNoAssociation},
+        HostileCase{"MissingTryExec",
+                    [](FakeDesktop& desktop) {
+                        EntryThatNamesABrowser(desktop, "Type=Application\nTryExec=no-such-browser\n");
                     },
                     kNoAssociation},
         // A query that answers a line of 200 MB: read no further than the longest id.
