@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <csignal>
 #include <sys/stat.h>
 #include <thread>
 
@@ -260,6 +262,40 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     kPathNotFound}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+// An opener that never ends and keeps helpers of its own busy, as xdg-open does over a tree of
+// symlink loops: clicked twenty times, the link has one opener running, and the window answers.
+TEST(HyperLinkOpenerTest, ClicksWhileTheLinksOpenerRunsStartNoSecondOne)
+{
+    FakeDesktop desktop;
+    const std::string starts = desktop.Path("starts");
+    desktop.AddProgram("xdg-open", "echo $$ >> '" + starts + "'\n"
+                                   "while :; do /bin/sleep 0.05; done");
+    const Deadline deadline("the opener that never ends", std::chrono::seconds(30));
+    CAboutDlg about;
+    std::unique_ptr<LoopWatch> watch;
+    bool visited = false;
+    ModalScript script;
+    script.Then([&](QWidget* shown) {
+        watch = std::make_unique<LoopWatch>();
+        for (int i = 0; i < 20; ++i) {
+            QTest::mouseClick(&about.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
+            QTest::qWait(i == 0 ? 6000 : 50);  // the first past the opener's patience
+        }
+        visited = about.m_homePageLink.OnCtlColor() == QColor(85, 26, 139);
+        shown->close();
+    });
+    script.RunModal(about);
+    ASSERT_EQ(script.Seen().size(), 1u) << "a box came";
+    EXPECT_TRUE(visited) << "an opener still running has started what opens the target";
+    const QStringList opened = desktop.ReadLines("starts");
+    EXPECT_EQ(opened.size(), 1);
+    ASSERT_TRUE(watch);
+    EXPECT_LT(watch->LongestGapMs(), 1000) << "the window stopped answering";
+    // The opener is the player's and runs on; here it is the test's to end.
+    for (const QString& pid : opened)
+        ::kill(-pid.toInt(), SIGKILL);
+}
 
 // A loop renames a FIFO and an entry over each other while the link is opened again and again:
 // each open answers, whichever it met.
