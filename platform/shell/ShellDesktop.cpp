@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QPointer>
 #include <QPromise>
 #include <QStringList>
 #include <QThreadPool>
@@ -180,6 +181,8 @@ struct ShellDesktop::Openers {
     struct Opener {
         bool answered = false;
         std::vector<OpenDone> waiting;
+        // The application that watches it: one gone with its watch knows of no opener.
+        QPointer<QCoreApplication> application = QCoreApplication::instance();
     };
     std::map<std::string, std::shared_ptr<Opener>> running;
 
@@ -209,7 +212,8 @@ ShellDesktop::~ShellDesktop() = default;
 void ShellDesktop::ShellExecuteOpen(const std::string& target, OpenDone done)
 {
     // The target's opener still runs: this open is its open, and gets its answer.
-    if (const auto running = m_openers->running.find(target); running != m_openers->running.end()) {
+    if (const auto running = m_openers->running.find(target);
+        running != m_openers->running.end() && running->second->application == QCoreApplication::instance()) {
         Openers::Opener& opener = *running->second;
         if (opener.answered)
             Later([done = std::move(done)] { done(kShellSuccess); });
@@ -230,8 +234,10 @@ void ShellDesktop::ShellExecuteOpen(const std::string& target, OpenDone done)
         if (WIFEXITED(status))
             result = OpenerResult(WEXITSTATUS(status));
         Openers::Answer(*opener, result);
-        if (const std::shared_ptr<Openers> all = openers.lock(); all && all->running[target] == opener)
-            all->running.erase(target);
+        if (const std::shared_ptr<Openers> all = openers.lock()) {
+            if (const auto entry = all->running.find(target); entry != all->running.end() && entry->second == opener)
+                all->running.erase(entry);
+        }
     });
     if (error != 0) {
         Openers::Answer(*opener, kErrorOutOfResources);
