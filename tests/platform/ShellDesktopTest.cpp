@@ -289,8 +289,9 @@ TEST(ShellQueryTest, AQueryDiesWithAGameThatIsKilled)
     // and is killed, with no chance to end anything.
     if (const QByteArray pidFile = qgetenv("ZALVORA_KILLED_GAME_QUERY"); !pidFile.isEmpty()) {
         FakeDesktop desktop;
-        desktop.AddProgram("xdg-mime", "echo $$ > '" + pidFile.toStdString() + ".part'; /bin/mv '" +
-                                           pidFile.toStdString() + ".part' '" + pidFile.toStdString() + "'; exec /bin/sleep 60");
+        const std::string file = pidFile.toStdString();
+        desktop.AddProgram("xdg-mime", "/bin/sleep 60 & echo $$ $! > '" + file + ".part'; /bin/mv '" + file + ".part' '" +
+                                           file + "'; wait");
         ShellDesktop shell(5000, 60000);
         shell.RegQueryDefault(".htm", [](long, const std::string&) {});
         (void)QTest::qWaitFor([&pidFile] { return QFile::exists(QString::fromLocal8Bit(pidFile)); }, 10000);
@@ -305,9 +306,13 @@ TEST(ShellQueryTest, AQueryDiesWithAGameThatIsKilled)
                {QStringLiteral("--gtest_filter=ShellQueryTest.AQueryDiesWithAGameThatIsKilled")});
     ASSERT_TRUE(game.waitForFinished(20000));
     EXPECT_EQ(game.exitStatus(), QProcess::CrashExit);
-    const QStringList pid = desktop.ReadLines("query");
-    ASSERT_EQ(pid.size(), 1) << "the query did not start";
-    EXPECT_TRUE(QTest::qWaitFor([&pid] { return Ended(pid.front()); }, 2000)) << "the query outlived the game";
+    // The query's program, and what it started.
+    const QStringList pids = desktop.ReadLines("query").value(0).split(QLatin1Char(' '));
+    ASSERT_EQ(pids.size(), 2) << "the query did not start";
+    for (const QString& pid : pids) {
+        SCOPED_TRACE(pid.toStdString());
+        EXPECT_TRUE(QTest::qWaitFor([&pid] { return Ended(pid); }, 2000)) << "the query outlived the game";
+    }
 }
 
 TEST(ShellQueryTest, AnAnswerPastTheLongestIdIsNoAnswer)
