@@ -1,4 +1,4 @@
-// The helper programs of the desktop's shell (the opener, the queries): found on PATH, run in a
+// The helper programs that the desktop's shell waits for (the queries), found on PATH: run in a
 // process group of their own with their answers read within a bound, and ended with the game.
 #pragma once
 
