@@ -244,7 +244,8 @@ void ShellDesktop::ShellExecuteOpen(const std::string& target, OpenDone done)
         return;
     }
     m_openers->running[target] = opener;
-    QTimer::singleShot(m_openerPatienceMs, QCoreApplication::instance(), [opener] { Openers::Answer(*opener, kShellSuccess); });
+    QTimer::singleShot(m_openerPatienceMs, QCoreApplication::instance(),
+                       [opener] { Openers::Answer(*opener, kShellSuccess); });
 }
 
 void ShellDesktop::RegQueryDefault(const std::string& subkey, QueryDone done)

@@ -115,8 +115,10 @@ int StartForPlayer(const QString& program, const QStringList& arguments, std::fu
     posix_spawnattr_setsigdefault(&setup.m_attributes, &all);
     // Nothing of the game's: not its terminal, not its display's connection, not a pipe whose
     // reader would wait for the program's end.
-    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
-        posix_spawn_file_actions_addopen(&setup.m_actions, fd, "/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        posix_spawn_file_actions_addopen(&setup.m_actions, fd, "/dev/null",
+                                         fd == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+    }
     posix_spawn_file_actions_addclosefrom_np(&setup.m_actions, STDERR_FILENO + 1);
 
     pid_t child = 0;

@@ -38,7 +38,8 @@ QString WindowOf(qint64 pid, const QString& title)
     QString window;
     (void)QTest::qWaitFor([&] {
         window = Query({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                        QString::number(pid), QStringLiteral("--name"), QStringLiteral("^") + title + QStringLiteral("$")})
+                        QString::number(pid), QStringLiteral("--name"),
+                        QStringLiteral("^") + title + QStringLiteral("$")})
                      .section(QLatin1Char('\n'), 0, 0);
         return !window.isEmpty();
     }, 10000);
@@ -49,7 +50,8 @@ QString WindowOf(qint64 pid, const QString& title)
 QRect Geometry(const QString& window)
 {
     QRect place;
-    for (const QString& line : Query({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}).split('\n')) {
+    const QString shell = Query({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    for (const QString& line : shell.split(QLatin1Char('\n'))) {
         const int value = line.section(QLatin1Char('='), 1).toInt();
         if (line.startsWith(QLatin1String("X=")))
             place.moveLeft(value);

@@ -199,8 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Linked out of the data folders, an entry is not read.
         HostileCase{"EntryLinkedOutside",
                     [](FakeDesktop& desktop) {
-                        const std::string outside =
-                            desktop.AddFile("elsewhere/web.desktop", "[Desktop Entry]\nType=Application\nExec=/bin/true %u\n", false);
+                        const std::string outside = desktop.AddFile(
+                            "elsewhere/web.desktop", "[Desktop Entry]\nType=Application\nExec=/bin/true %u\n", false);
                         fs::create_symlink(outside, fs::path(desktop.Path("home/applications")) / "web.desktop");
                         WebHandlerIs(desktop, "web.desktop");
                     },

@@ -241,8 +241,9 @@ void CheckEscapes(const platform::DesktopEntry& entry, const std::string& otherT
     // A file's text of any shape is read, or refused, in one pass.
     (void)platform::ParseDesktopEntry(otherText, entry.path, kLocale);
     // Behind a byte-order mark, with a name in a language that is not the messages'.
-    const std::string text = "\xEF\xBB\xBF[Desktop Entry]\nName[de]=" + Escaped(entry.icon) + "\nName=" +
-                             Escaped(entry.name) + "\nIcon=" + Escaped(entry.icon) + "\nExec=" + Escaped(entry.exec) + "\n";
+    const std::string text = "\xEF\xBB\xBF[Desktop Entry]\nName[de]=" + Escaped(entry.icon) +
+                             "\nName=" + Escaped(entry.name) + "\nIcon=" + Escaped(entry.icon) +
+                             "\nExec=" + Escaped(entry.exec) + "\n";
     const std::optional<platform::DesktopEntry> parsed = platform::ParseDesktopEntry(text, entry.path, kLocale);
     Check(parsed && parsed->name == entry.name && parsed->icon == entry.icon && parsed->exec == entry.exec);
 }

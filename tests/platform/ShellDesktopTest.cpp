@@ -211,7 +211,8 @@ protected:
                              "[ \"$1 $2 $3\" = 'query default text/html' ] || exit 5\n"
                              "printf 'web-browser.desktop\\nignored second line\\n'");
         m_desktop.AddDesktopFile("web-browser.desktop",
-                                 "[Desktop Entry]\nType=Application\nName=Web\nExec=\"/opt/web/run\" --new-tab \"%u\"\n");
+                                 "[Desktop Entry]\nType=Application\nName=Web\n"
+                                 "Exec=\"/opt/web/run\" --new-tab \"%u\"\n");
     }
 
     // Reads a key; a failed read gives an empty value.
@@ -290,8 +291,8 @@ TEST(ShellQueryTest, AQueryDiesWithAGameThatIsKilled)
     if (const QByteArray pidFile = qgetenv("ZALVORA_KILLED_GAME_QUERY"); !pidFile.isEmpty()) {
         FakeDesktop desktop;
         const std::string file = pidFile.toStdString();
-        desktop.AddProgram("xdg-mime", "/bin/sleep 60 & echo $$ $! > '" + file + ".part'; /bin/mv '" + file + ".part' '" +
-                                           file + "'; wait");
+        desktop.AddProgram("xdg-mime", "/bin/sleep 60 & echo $$ $! > '" + file + ".part'; /bin/mv '" + file +
+                                           ".part' '" + file + "'; wait");
         ShellDesktop shell(5000, 60000);
         shell.RegQueryDefault(".htm", [](long, const std::string&) {});
         (void)QTest::qWaitFor([&pidFile] { return QFile::exists(QString::fromLocal8Bit(pidFile)); }, 10000);
