@@ -49,11 +49,6 @@ constexpr OpenError kOpenErrors[] = {
     {platform::kSeErrDllNotFound, "The specified dynamic-link library was not found."},
 };
 
-bool Succeeded(std::intptr_t result)
-{
-    return result > 32;
-}
-
 }  // namespace
 
 // What assistive technology sees of the link: a link named by its text, described by
@@ -175,7 +170,7 @@ void CHyperLink::PreSubclassWindow()
 void CHyperLink::OpenUrl(const std::string& url, platform::OpenDone done)
 {
     platform::CurrentShell().ShellExecuteOpen(url, [url, done](std::intptr_t result) {
-        if (static_cast<std::uintptr_t>(result) > 32) {
+        if (platform::ShellSucceeded(result)) {
             done(result);
             return;
         }
@@ -221,18 +216,24 @@ QColor CHyperLink::OnCtlColor() const
 
 void CHyperLink::OnClicked()
 {
+    // One open at a time: the desktop is still at the last one, which answers for both.
+    if (m_opening)
+        return;
+    m_opening = true;
     // The next move over the label enters the hover state again, and leaving the label ends it.
     m_hover = false;
     // The label may be gone by the time the desktop answers: its dialog closed meanwhile.
     OpenUrl(m_url, [link = QPointer<CHyperLink>(this)](std::intptr_t result) {
-        if (link)
-            link->OnOpened(result);
+        if (!link)
+            return;
+        link->m_opening = false;
+        link->OnOpened(result);
     });
 }
 
 void CHyperLink::OnOpened(std::intptr_t result)
 {
-    m_visited = Succeeded(result);
+    m_visited = platform::ShellSucceeded(result);
     if (!m_visited) {
         ReleaseHover();
         platform::MessageBeep();

@@ -88,4 +88,6 @@ private:
     std::optional<QCursor> m_cursor;
     CToolTipCtrl m_toolTip;
     bool m_attached = false;
+    // A click's open has not answered yet: another click starts nothing.
+    bool m_opening = false;
 };

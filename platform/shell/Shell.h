@@ -25,6 +25,13 @@ inline constexpr std::intptr_t kSeErrDdeBusy = 30;
 inline constexpr std::intptr_t kSeErrNoAssoc = 31;
 inline constexpr std::intptr_t kSeErrDllNotFound = 32;
 
+// The one test of success for both: a result above 32. A negative number is no handle of a
+// started program, so it is a failure like any code, not a huge success.
+constexpr bool ShellSucceeded(std::intptr_t result)
+{
+    return result > 32;
+}
+
 // Registry status codes.
 inline constexpr long kErrorSuccess = 0;
 inline constexpr long kErrorFileNotFound = 2;

@@ -1,15 +1,20 @@
 // Finding and reading desktop entries, and turning an Exec line into a registered open command.
 #include "platform/shell/ShellDesktopEntry.h"
 
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <map>
 #include <set>
 #include <string_view>
 #include <sys/stat.h>
@@ -39,44 +44,101 @@ std::string RealPath(const std::string& path)
     return real;
 }
 
+// An open descriptor, closed with the object.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1)
+        : m_fd(fd)
+    {
+    }
+    Descriptor(Descriptor&& other) noexcept
+        : m_fd(std::exchange(other.m_fd, -1))
+    {
+    }
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// A folder the look-up is in: open, so that names in it are looked at from it, and its real path.
+struct OpenFolder {
+    Descriptor fd;
+    std::string real;
+};
+
+using FileKey = std::pair<dev_t, ino_t>;
+
+FileKey KeyOf(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino};
+}
+
 // One look-up of an id below the applications folders. A dash may stand for a folder, so a
 // folder tree can offer a reading of the id for every subset of its dashes; entering each real
-// folder once keeps the work to the folders there are times the names tried in each.
+// folder once keeps the work to the folders there are times the names tried in each, and each
+// name costs a few system calls, whatever the depth: it is looked at from its open folder, and
+// where a symlink leads is asked of the kernel for the opened target, once for each target.
 class Lookup {
 public:
-    explicit Lookup(std::vector<std::string> dataFolders)
-        : m_dataFolders(std::move(dataFolders))
+    explicit Lookup(const std::vector<std::string>& dataFolders)
     {
+        m_clock.start();
+        for (const std::string& folder : dataFolders) {
+            if (!Spend(1))
+                break;
+            std::string real = RealPath(folder);
+            if (!real.empty())
+                m_dataFolders.push_back(std::move(real));
+        }
     }
 
-    // Marks a folder of the search's own as entered, and gives its real path; empty when it
-    // cannot be entered or already was.
-    std::string EnterRoot(const std::string& folder)
+    // Opens a folder of the search's own and marks it entered; false when it cannot be entered or
+    // already was.
+    bool EnterRoot(const std::string& folder, OpenFolder& root)
     {
+        if (!Spend(3))
+            return false;
         std::string real = RealPath(folder);
+        if (real.empty())
+            return false;
+        Descriptor fd(open(real.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         struct stat status {};
-        if (real.empty() || stat(real.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || !Enter(status))
-            return {};
+        if (fd.Get() < 0 || fstat(fd.Get(), &status) != 0 || !Enter(status))
+            return false;
         // The folder counts as a data folder itself, wherever it leads.
         m_dataFolders.push_back(real);
-        return real;
+        root = {std::move(fd), std::move(real)};
+        return true;
     }
 
-    // The regular file that rest names below folder (a real path), or empty.
-    std::string FindBelow(const std::string& folder, const std::string& rest)
+    // The regular file that rest names below folder, by its real path, or empty.
+    std::string FindBelow(const OpenFolder& folder, const std::string& rest)
     {
         struct stat status {};
         if (IsPlainName(rest)) {
-            std::string file = Resolve(folder, rest, status);
+            std::string file = Resolve(folder, rest, status, nullptr);
             if (!file.empty() && S_ISREG(status.st_mode))
                 return file;
         }
-        for (std::size_t dash = rest.find('-'); dash != std::string::npos; dash = rest.find('-', dash + 1)) {
+        for (std::size_t dash = rest.find('-'); dash != std::string::npos && !m_exhausted;
+             dash = rest.find('-', dash + 1)) {
             const std::string name = rest.substr(0, dash);
             if (!IsPlainName(name))
                 continue;
-            const std::string subfolder = Resolve(folder, name, status);
-            if (subfolder.empty() || !S_ISDIR(status.st_mode) || !Enter(status))
+            OpenFolder subfolder;
+            subfolder.real = Resolve(folder, name, status, &subfolder.fd);
+            if (subfolder.real.empty() || subfolder.fd.Get() < 0)
                 continue;
             std::string found = FindBelow(subfolder, rest.substr(dash + 1));
             if (!found.empty())
@@ -86,9 +148,19 @@ public:
     }
 
 private:
+    // Counts system calls about to be made against the budget; false once it is spent, in calls
+    // or in time, and from then on.
+    bool Spend(std::size_t calls)
+    {
+        m_calls += calls;
+        if (m_calls > kMaxLookupCalls || m_clock.hasExpired(kLookupBudgetMs))
+            m_exhausted = true;
+        return !m_exhausted;
+    }
+
     bool Enter(const struct stat& folder)
     {
-        return m_entered.insert({folder.st_dev, folder.st_ino}).second;
+        return m_entered.insert(KeyOf(folder)).second;
     }
 
     bool Inside(const std::string& real) const
@@ -100,38 +172,126 @@ private:
         return false;
     }
 
+    // The real path of what the open descriptor refers to, as the kernel names it; empty when it
+    // cannot say.
+    static std::string PathOf(int fd)
+    {
+        char link[32];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        std::string path(PATH_MAX, '\0');
+        const ssize_t length = readlink(link, path.data(), path.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= path.size() || path[0] != '/')
+            return {};
+        path.resize(static_cast<std::size_t>(length));
+        return path;
+    }
+
     // The real path of name in folder and its status, or empty: when it does not exist, when it is
     // a symlink that leads outside the data folders, or when the search has looked at enough.
-    std::string Resolve(const std::string& folder, const std::string& name, struct stat& status)
+    // With enter given, a folder not entered before is opened into it and marked entered; any
+    // other name leaves it closed.
+    std::string Resolve(const OpenFolder& folder, const std::string& name, struct stat& status, Descriptor* enter)
     {
-        if (++m_steps > kMaxLookupSteps)
+        if (++m_steps > kMaxLookupSteps || !Spend(1))
             return {};
-        std::string path = folder + '/' + name;
-        if (lstat(path.c_str(), &status) != 0)
+        if (fstatat(folder.fd.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
             return {};
-        if (!S_ISLNK(status.st_mode))
-            return path;
-        std::string real = RealPath(path);
-        if (real.empty() || !Inside(real) || stat(real.c_str(), &status) != 0)
+        const bool link = S_ISLNK(status.st_mode);
+        if (!link) {
+            if (S_ISDIR(status.st_mode) && enter != nullptr && !OpenFolderAt(folder, name, O_NOFOLLOW, status, *enter))
+                return {};
+            return (folder.real == "/" ? "" : folder.real) + '/' + name;
+        }
+        // The kernel follows the link, within its own bound on links in a row.
+        if (!Spend(2))
             return {};
-        return real;
+        Descriptor target(openat(folder.fd.Get(), name.c_str(), O_PATH | O_CLOEXEC));
+        if (target.Get() < 0 || fstat(target.Get(), &status) != 0)
+            return {};
+        auto known = m_targets.find(KeyOf(status));
+        if (known == m_targets.end()) {
+            if (!Spend(1))
+                return {};
+            std::string real = PathOf(target.Get());
+            if (real.empty() && Spend(PATH_MAX / 2))  // no /proc: the long way, counted as such
+                real = RealPath((folder.real == "/" ? "" : folder.real) + '/' + name);
+            known = m_targets.emplace(KeyOf(status), std::move(real)).first;
+        }
+        if (known->second.empty() || !Inside(known->second))
+            return {};
+        if (S_ISDIR(status.st_mode) && enter != nullptr) {
+            if (!Enter(status))
+                return {};
+            *enter = std::move(target);
+        }
+        return known->second;
+    }
+
+    // Opens the folder name in folder into fd and marks it entered, when it is still the one whose
+    // status was read and was not entered before.
+    bool OpenFolderAt(const OpenFolder& folder, const std::string& name, int flags, const struct stat& status,
+                      Descriptor& fd)
+    {
+        if (!Spend(2))
+            return false;
+        Descriptor opened(openat(folder.fd.Get(), name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC | flags));
+        struct stat now {};
+        if (opened.Get() < 0 || fstat(opened.Get(), &now) != 0 || KeyOf(now) != KeyOf(status) || !Enter(now))
+            return false;
+        fd = std::move(opened);
+        return true;
     }
 
     std::vector<std::string> m_dataFolders;
-    std::set<std::pair<dev_t, ino_t>> m_entered;
+    std::set<FileKey> m_entered;
+    // Where each symlink target met so far is, empty for one whose path the kernel could not give.
+    std::map<FileKey, std::string> m_targets;
     std::size_t m_steps = 0;
+    std::size_t m_calls = 0;
+    bool m_exhausted = false;
+    QElapsedTimer m_clock;
 };
 
-// The real paths of the XDG data directories that exist.
-std::vector<std::string> DataFolders()
+// The folders of a list of Qt's, as the system names them.
+std::vector<std::string> Encoded(const QStringList& folders)
 {
-    std::vector<std::string> folders;
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        std::string real = RealPath(QFile::encodeName(folder).toStdString());
-        if (!real.empty())
-            folders.push_back(std::move(real));
-    }
-    return folders;
+    std::vector<std::string> encoded;
+    for (const QString& folder : folders)
+        encoded.push_back(QFile::encodeName(folder).toStdString());
+    return encoded;
+}
+
+// The part of a locale name before the first of the characters given, and whether there was one.
+std::string_view Before(std::string_view text, std::string_view ends)
+{
+    return text.substr(0, std::min(text.find_first_of(ends), text.size()));
+}
+
+// How well the locale of a key's brackets matches the messages' locale, as the desktop entry
+// rules rank them: lang_COUNTRY@MODIFIER, lang_COUNTRY, lang@MODIFIER, lang (4 down to 1); 0 when
+// it does not match. The messages' encoding plays no part.
+int LocaleRank(std::string_view keyLocale, std::string_view locale)
+{
+    const std::size_t at = locale.find('@');
+    const std::string_view modifier = at == std::string_view::npos ? std::string_view() : locale.substr(at + 1);
+    const std::string_view langCountry = Before(locale, ".@");
+    const std::string_view lang = Before(langCountry, "_");
+    const bool hasCountry = langCountry.size() > lang.size();
+    if (lang.empty() || lang == "C" || lang == "POSIX")
+        return 0;
+    const auto with = [](std::string_view a, std::string_view b) { return std::string(a) + '@' + std::string(b); };
+    if (hasCountry && !modifier.empty() && keyLocale == with(langCountry, modifier))
+        return 4;
+    if (hasCountry && keyLocale == langCountry)
+        return 3;
+    if (!modifier.empty() && keyLocale == with(lang, modifier))
+        return 2;
+    return keyLocale == lang ? 1 : 0;
+}
+
+bool IsTrue(std::string_view value)
+{
+    return value == "true" || value == "1";
 }
 
 // The desktop entry format's escapes of a string value.
@@ -241,17 +401,33 @@ void Expand(const DesktopEntry& entry, std::vector<ExecWord>* words, std::vector
 
 }  // namespace
 
-std::string FindDesktopFile(const std::string& desktopId)
+DesktopFolders CurrentDesktopFolders()
+{
+    return {Encoded(QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)),
+            Encoded(QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))};
+}
+
+std::string MessagesLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty())
+            return value.toStdString();
+    }
+    return {};
+}
+
+std::string FindDesktopFile(const std::string& desktopId, const DesktopFolders& folders)
 {
     // A file name holds neither a '/' nor a zero byte.
     const std::string notInAName("/\0", 2);
     if (desktopId.empty() || desktopId.size() > kMaxDesktopIdLength
         || desktopId.find_first_of(notInAName) != std::string::npos)
         return {};
-    Lookup lookup(DataFolders());
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
-        const std::string root = lookup.EnterRoot(QFile::encodeName(folder).toStdString());
-        if (root.empty())
+    Lookup lookup(folders.data);
+    for (const std::string& folder : folders.applications) {
+        OpenFolder root;
+        if (!lookup.EnterRoot(folder, root))
             continue;
         std::string found = lookup.FindBelow(root, desktopId);
         if (!found.empty())
@@ -260,7 +436,12 @@ std::string FindDesktopFile(const std::string& desktopId)
     return {};
 }
 
-std::optional<DesktopEntry> ReadDesktopEntry(const std::string& path)
+std::string FindDesktopFile(const std::string& desktopId)
+{
+    return FindDesktopFile(desktopId, CurrentDesktopFolders());
+}
+
+std::optional<DesktopEntry> ReadDesktopEntry(const std::string& path, const std::string& locale)
 {
     // Opened without waiting and checked on the descriptor, so that what is read is what was
     // checked, whatever is renamed over the path meanwhile.
@@ -291,17 +472,21 @@ std::optional<DesktopEntry> ReadDesktopEntry(const std::string& path)
     close(file);
     if (!readWhole)
         return std::nullopt;
-    return ParseDesktopEntry(text, path);
+    return ParseDesktopEntry(text, path, locale);
 }
 
-std::optional<DesktopEntry> ParseDesktopEntry(const std::string& text, const std::string& path)
+std::optional<DesktopEntry> ParseDesktopEntry(const std::string& text, const std::string& path,
+                                              const std::string& locale)
 {
     DesktopEntry entry;
     entry.path = path;
     bool inGroup = false;
     bool sawGroup = false;
+    int nameRank = -1;  // of the name taken so far: 0 the plain Name, above it a localised one
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const std::size_t begin = std::string_view(text).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     // The lines are looked at in place: only the values kept are copied.
-    for (std::size_t start = 0; start < text.size();) {
+    for (std::size_t start = begin; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view line = Trim(std::string_view(text).substr(start, end - start));
         start = end + 1;
@@ -316,9 +501,33 @@ std::optional<DesktopEntry> ParseDesktopEntry(const std::string& text, const std
         if (!inGroup || equals == std::string::npos)
             continue;
         const std::string_view key = Trim(line.substr(0, equals));
-        std::string* value = key == "Name" ? &entry.name : key == "Icon" ? &entry.icon : key == "Exec" ? &entry.exec : nullptr;
+        const std::string_view raw = Trim(line.substr(equals + 1));
+        if (key.starts_with("Name[") && key.ends_with("]")) {
+            const int rank = LocaleRank(key.substr(5, key.size() - 6), locale);
+            if (rank > 0 && rank > nameRank) {
+                entry.name = Unescape(raw);
+                nameRank = rank;
+            }
+            continue;
+        }
+        if (key == "Name") {
+            if (nameRank <= 0) {
+                entry.name = Unescape(raw);
+                nameRank = 0;
+            }
+            continue;
+        }
+        if (key == "Hidden")
+            entry.hidden = IsTrue(raw);
+        else if (key == "Terminal")
+            entry.terminal = IsTrue(raw);
+        std::string* value = key == "Icon"      ? &entry.icon
+                           : key == "Exec"      ? &entry.exec
+                           : key == "Type"      ? &entry.type
+                           : key == "TryExec"   ? &entry.tryExec
+                                                : nullptr;
         if (value != nullptr)
-            *value = Unescape(Trim(line.substr(equals + 1)));
+            *value = Unescape(raw);
     }
     if (!sawGroup)
         return std::nullopt;

@@ -9,7 +9,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace platform {
@@ -26,14 +30,60 @@ void EndGroup(QProcess& helper)
         ::kill(static_cast<pid_t>(id), SIGKILL);
 }
 
+// The read end of a pipe whose write end only the game holds, never written to: it reads as
+// ended once the game has gone, however it went. Both ends close on exec; the pipe lasts as
+// long as the process.
+int GameLife()
+{
+    static const int readEnd = [] {
+        int ends[2];
+        return pipe2(ends, O_CLOEXEC) == 0 ? ends[0] : -1;
+    }();
+    return readEnd;
+}
+
+// Runs in a child of the helper, forked before the helper's program starts: holding nothing but
+// the game's life, it ends the helper's whole group once the game has gone, and itself once the
+// helper has. The group is the helper's own, whose leader it is and of which the guard is a member
+// (so its number is never given to another group meanwhile); no other group is ever signalled.
+// Only async-signal-safe calls.
+[[noreturn]] void GuardGroup(int life, pid_t helper)
+{
+    if (helper <= 1 || getpgrp() != helper)
+        _exit(0);
+    if (life > 0)
+        syscall(SYS_close_range, 0U, static_cast<unsigned>(life - 1), 0U);
+    syscall(SYS_close_range, static_cast<unsigned>(life + 1), ~0U, 0U);
+    struct pollfd gone = {life, POLLIN, 0};
+    // A helper that has already ended has left the guard to another parent.
+    while (getppid() == helper) {
+        if (poll(&gone, 1, 200) > 0) {
+            ::kill(-helper, SIGKILL);  // this guard is of the group too
+            break;
+        }
+    }
+    _exit(0);
+}
+
 // A helper that the application owns, ended with its group when the application goes.
 class HelperProcess final : public QProcess {
 public:
     explicit HelperProcess(QObject* parent)
         : QProcess(parent)
     {
-        // Run in the child between fork and exec, where only async-signal-safe calls belong.
-        setChildProcessModifier([] { setpgid(0, 0); });
+        // Run in the child between fork and exec, where only async-signal-safe calls belong. The
+        // helper dies with the game however the game ends, killed or its display gone: the
+        // kernel sends it SIGKILL when we go, and if we went before it asked, it goes at once;
+        // what it started goes with its group, ended by its guard.
+        const pid_t game = getpid();
+        const int life = GameLife();
+        setChildProcessModifier([game, life] {
+            const pid_t helper = getpid();
+            if (setpgid(0, 0) != 0 || prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != game)
+                _exit(127);
+            if (life >= 0 && _Fork() == 0)
+                GuardGroup(life, helper);
+        });
     }
     ~HelperProcess() override
     {

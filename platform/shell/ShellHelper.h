@@ -1,4 +1,4 @@
-// The helper programs of the desktop's shell (the opener, the queries): found on PATH, run in a
+// The helper programs that the desktop's shell waits for (the queries), found on PATH: run in a
 // process group of their own with their answers read within a bound, and ended with the game.
 #pragma once
 
@@ -36,7 +36,8 @@ struct HelperRun {
 // Starts a helper with no input and its errors on ours, in a process group of its own, and tells
 // done, once and from the event loop, how it ended. The application owns it until it has
 // finished: one still running when the application goes is ended with its whole group, so that
-// nothing it started for the game outlives the game.
+// nothing it started for the game outlives the game; a game killed, or ended by the loss of its
+// display, takes the helper with it by the kernel's parent-death signal.
 void StartHelper(const QString& program, const QStringList& arguments, const HelperRun& run,
                  std::function<void(const HelperOutcome&)> done);
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <csignal>
+#include <sys/wait.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -126,18 +127,30 @@ bool Ended(int pid)
 // How the game is told to end: its close box (0) or a signal.
 class GameEndTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(GameEndTest, EndsEveryHelperItStartedAndWhatTheyStarted)
+// The two process ids a fake program wrote: its own and its child's; empty until it has.
+std::vector<int> Pids(const std::string& file)
+{
+    std::ifstream in(file);
+    return {std::istream_iterator<int>(in), std::istream_iterator<int>()};
+}
+
+TEST_P(GameEndTest, EndsTheQueriesItWaitsForAndLeavesTheOpenerAndWhatItStarted)
 {
     // An opener that runs a program of its own and waits for it, as xdg-open does for a browser on
-    // a desktop it does not know.
+    // a desktop it does not know, and a query that does the same.
     FakeDesktop desktop;
-    const std::string pids = desktop.Path("pids");
-    desktop.AddProgram("xdg-open", "/bin/sleep 300 & echo $$ $! > '" + pids + ".part'; /bin/mv '" + pids + ".part' '" +
-                                       pids + "'; wait");
+    const auto waitingForAChild = [&desktop](const std::string& pids) {
+        const std::string path = desktop.Path(pids);
+        return "/bin/sleep 300 & echo $$ $! > '" + path + ".part'; /bin/mv '" + path + ".part' '" + path + "'; wait";
+    };
+    desktop.AddProgram("xdg-open", waitingForAChild("opener"));
+    desktop.AddProgram("xdg-mime", waitingForAChild("query"));
     bool started = false;
     const int exitCode = RunTheGame([&](QWidget& window) {
         CHyperLink::OpenUrl("http://www.example.org/", [](std::intptr_t) {});
-        started = QTest::qWaitFor([&] { return QFile::exists(QString::fromStdString(pids)); }, 10000);
+        CHyperLink::ReadRegDefault(".htm", [](long, const std::string&) {});
+        started = QTest::qWaitFor(
+            [&] { return Pids(desktop.Path("opener")).size() == 2 && Pids(desktop.Path("query")).size() == 2; }, 10000);
         if (GetParam() == 0)
             window.close();
         else
@@ -145,14 +158,20 @@ TEST_P(GameEndTest, EndsEveryHelperItStartedAndWhatTheyStarted)
     });
 
     EXPECT_EQ(exitCode, 0);
-    ASSERT_TRUE(started) << "the opener did not start";
-    std::ifstream file(pids);
-    std::vector<int> helpers{std::istream_iterator<int>(file), std::istream_iterator<int>()};
-    ASSERT_EQ(helpers.size(), 2u);
-    for (const int pid : helpers) {
+    ASSERT_TRUE(started) << "the opener or the query did not start";
+    for (const int pid : Pids(desktop.Path("query"))) {
         SCOPED_TRACE(pid);
-        EXPECT_TRUE(QTest::qWaitFor([pid] { return Ended(pid); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([pid] { return Ended(pid); }, 2000)) << "a query outlived the game";
     }
+    const std::vector<int> opener = Pids(desktop.Path("opener"));
+    QTest::qWait(300);
+    for (const int pid : opener) {
+        SCOPED_TRACE(pid);
+        EXPECT_FALSE(Ended(pid)) << "the player's opener ended with the game";
+    }
+    // The opener leads a process group of its own, with what it started.
+    ::kill(-opener.front(), SIGKILL);
+    ::waitpid(opener.front(), nullptr, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, GameEndTest, ::testing::Values(0, SIGTERM, SIGINT, SIGHUP),

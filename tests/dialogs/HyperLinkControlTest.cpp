@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailedClickCase{"SharingViolation", platform::kSeErrShare,
                         "Unable to open hyperlink:\n\nA sharing violation occurred. "},
         FailedClickCase{"Code1", 1, "Unable to open hyperlink:\n\nUnknown Error (1) occurred."},
-        // Taken as unsigned the shell counted it done, but the click tests the signed number.
+        // No success by any reading: with no registered command its number is reported.
         FailedClickCase{"Negative", -5, "Unable to open hyperlink:\n\nUnknown Error (-5) occurred."}),
     [](const ::testing::TestParamInfo<FailedClickCase>& info) { return std::string(info.param.name); });
 

@@ -60,8 +60,30 @@ TEST(HyperLinkDesktopTest, HandlerWhoseProgramIsGoneGivesFileNotFound)
 {
     FakeDesktop desktop;
     desktop.AddProgram("xdg-mime", "echo web.desktop");
-    desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nExec=no-such-browser %u\n");
+    desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nType=Application\nExec=no-such-browser %u\n");
     EXPECT_EQ(OpenAnswer("http://www.example.org/"), platform::kSeErrFileNotFound);
+}
+
+TEST(HyperLinkDesktopTest, AnEntryReadAsItsFormatSaysStartsItsBrowserWithItsLocalName)
+{
+    FakeDesktop desktop;
+    const QByteArray locale = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    const std::string browser = desktop.AddRecorder("browser", "browsed");
+    desktop.AddProgram("xdg-mime", "echo web.desktop");
+    // Behind a byte-order mark, with a TryExec program that is there, by name and by path.
+    for (const std::string& tryExec : {std::string("browser"), browser}) {
+        SCOPED_TRACE(tryExec);
+        QFile::remove(QString::fromStdString(desktop.Path("browsed")));
+        desktop.AddDesktopFile("web.desktop", "\xEF\xBB\xBF[Desktop Entry]\nType=Application\nName=Web\n"
+                                              "Name[ru]=Обозреватель\nTryExec=" + tryExec + "\nExec=browser --name=%c %u\n");
+        EXPECT_EQ(OpenAnswer("http://www.example.org/"), platform::kShellSuccess);
+        EXPECT_EQ(desktop.ReadLines("browsed"), (QStringList{"--name=Обозреватель", "http://www.example.org/"}));
+    }
+    if (locale.isNull())
+        qunsetenv("LC_ALL");
+    else
+        qputenv("LC_ALL", locale);
 }
 
 // The Exec lines of the browsers, each reaching the browser as the desktop entry rules
@@ -80,7 +102,7 @@ TEST_P(HyperLinkExecLineTest, BrowserGetsItsWholeCommandLine)
     desktop.AddProgram("xdg-open", "exit 3");
     const std::string browser = desktop.AddRecorder("browser", "browsed");
     desktop.AddProgram("xdg-mime", "echo web.desktop");
-    desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nName=Web\nExec=\"" + browser + "\" " + GetParam().exec + "\n");
+    desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nType=Application\nName=Web\nExec=\"" + browser + "\" " + GetParam().exec + "\n");
     EXPECT_EQ(OpenAnswer("http://www.example.org/"), platform::kShellSuccess);
     EXPECT_EQ(desktop.ReadLines("browsed"), GetParam().arguments);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <csignal>
 #include <sys/stat.h>
 #include <thread>
 
@@ -105,13 +107,21 @@ std::string AmplifyingEntry(const std::string& code, const std::string& name, co
     std::string exec = "run";
     for (int i = 0; i < 100000; ++i)
         exec += code == "%i" ? " %i" : code;
-    return "[Desktop Entry]\nName=" + name + "\nIcon=" + icon + "\nExec=" + exec + " %u\n";
+    return "[Desktop Entry]\nType=Application\nName=" + name + "\nIcon=" + icon + "\nExec=" + exec + " %u\n";
 }
 
 void WebHandlerIs(FakeDesktop& desktop, const std::string& id)
 {
     desktop.AddProgram("xdg-open", "exit 4");
     desktop.AddProgram("xdg-mime", "echo '" + id + "'");
+}
+
+// The default web page handler's entry, of the keys given, naming a browser that is there.
+void EntryThatNamesABrowser(FakeDesktop& desktop, const std::string& keys)
+{
+    const std::string browser = desktop.AddRecorder("browser", "ran");
+    desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\n" + keys + "Exec=" + browser + " %u\n");
+    WebHandlerIs(desktop, "web.desktop");
 }
 
 class HyperLinkHostileTest : public ::testing::TestWithParam<HostileCase> {};
@@ -166,11 +176,31 @@ INSTANTIATE_TEST_SUITE_P(
                         WebHandlerIs(desktop, id + "x.desktop");
                     },
                     kNoAssociation},
+        // A tree 500 folders deep whose every folder offers dozens of readings of a 1,023-byte id
+        // as symlinks out to /etc: each costs its own resolution, however long the path to it.
+        HostileCase{"DeepSymlinksOut",
+                    [](FakeDesktop& desktop) {
+                        std::string id;
+                        for (int i = 0; i < 511; ++i)
+                            id += "a-";
+                        fs::path folder = desktop.Path("home/applications");
+                        for (int depth = 0; depth < 500; ++depth) {
+                            std::string name = "a";
+                            for (int links = 0; links < 37; ++links) {
+                                name += "-a";
+                                fs::create_symlink("/etc", folder / name);
+                            }
+                            folder /= "a";
+                            fs::create_directory(folder);
+                        }
+                        WebHandlerIs(desktop, id + "x");
+                    },
+                    kNoAssociation},
         // Linked out of the data folders, an entry is not read.
         HostileCase{"EntryLinkedOutside",
                     [](FakeDesktop& desktop) {
-                        const std::string outside =
-                            desktop.AddFile("elsewhere/web.desktop", "[Desktop Entry]\nExec=/bin/true %u\n", false);
+                        const std::string outside = desktop.AddFile(
+                            "elsewhere/web.desktop", "[Desktop Entry]\nType=Application\nExec=/bin/true %u\n", false);
                         fs::create_symlink(outside, fs::path(desktop.Path("home/applications")) / "web.desktop");
                         WebHandlerIs(desktop, "web.desktop");
                     },
@@ -200,6 +230,21 @@ INSTANTIATE_TEST_SUITE_P(
                         WebHandlerIs(desktop, "web.desktop");
                     },
                     kNoAssociation},
+        // Entries that the format says are no application the game can start: the browser they
+        // name is there, but the fallback fails with the opener's error.
+        HostileCase{"HiddenEntry",
+                    [](FakeDesktop& desktop) { EntryThatNamesABrowser(desktop, "Type=Application\nHidden=true\n"); },
+                    kNoAssociation},
+        HostileCase{"LinkEntry", [](FakeDesktop& desktop) { EntryThatNamesABrowser(desktop, "Type=Link\n"); },
+                    kNoAssociation},
+        HostileCase{"TerminalEntry",
+                    [](FakeDesktop& desktop) { EntryThatNamesABrowser(desktop, "Type=Application\nTerminal=true\n"); },
+                    kNoAssociation},
+        HostileCase{"MissingTryExec",
+                    [](FakeDesktop& desktop) {
+                        EntryThatNamesABrowser(desktop, "Type=Application\nTryExec=no-such-browser\n");
+                    },
+                    kNoAssociation},
         // A query that answers a line of 200 MB: read no further than the longest id.
         HostileCase{"HugeQueryAnswer",
                     [](FakeDesktop& desktop) {
@@ -211,12 +256,46 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"RelativeProgram",
                     [](FakeDesktop& desktop) {
                         desktop.AddRecorder("browser", "ran");
-                        desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nExec=bin/browser %u\n");
+                        desktop.AddDesktopFile("web.desktop", "[Desktop Entry]\nType=Application\nExec=bin/browser %u\n");
                         WebHandlerIs(desktop, "web.desktop");
                         QDir::setCurrent(QString::fromStdString(desktop.Path(".")));
                     },
                     kPathNotFound}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+// An opener that never ends and keeps helpers of its own busy, as xdg-open does over a tree of
+// symlink loops: clicked twenty times, the link has one opener running, and the window answers.
+TEST(HyperLinkOpenerTest, ClicksWhileTheLinksOpenerRunsStartNoSecondOne)
+{
+    FakeDesktop desktop;
+    const std::string starts = desktop.Path("starts");
+    desktop.AddProgram("xdg-open", "echo $$ >> '" + starts + "'\n"
+                                   "while :; do /bin/sleep 0.05; done");
+    const Deadline deadline("the opener that never ends", std::chrono::seconds(30));
+    CAboutDlg about;
+    std::unique_ptr<LoopWatch> watch;
+    bool visited = false;
+    ModalScript script;
+    script.Then([&](QWidget* shown) {
+        watch = std::make_unique<LoopWatch>();
+        for (int i = 0; i < 20; ++i) {
+            QTest::mouseClick(&about.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
+            QTest::qWait(i == 0 ? 6000 : 50);  // the first past the opener's patience
+        }
+        visited = about.m_homePageLink.OnCtlColor() == QColor(85, 26, 139);
+        shown->close();
+    });
+    script.RunModal(about);
+    ASSERT_EQ(script.Seen().size(), 1u) << "a box came";
+    EXPECT_TRUE(visited) << "an opener still running has started what opens the target";
+    const QStringList opened = desktop.ReadLines("starts");
+    EXPECT_EQ(opened.size(), 1);
+    ASSERT_TRUE(watch);
+    EXPECT_LT(watch->LongestGapMs(), 1000) << "the window stopped answering";
+    // The opener is the player's and runs on; here it is the test's to end.
+    for (const QString& pid : opened)
+        ::kill(-pid.toInt(), SIGKILL);
+}
 
 // A loop renames a FIFO and an entry over each other while the link is opened again and again:
 // each open answers, whichever it met.
@@ -234,7 +313,7 @@ TEST(HyperLinkSwapTest, EachOpenAnswersWhileAFifoAndAnEntrySwapPlaces)
             mkfifo(fifo.c_str(), 0600);
             std::rename(fifo.c_str(), entry.c_str());
             if (FILE* out = std::fopen(file.c_str(), "w")) {
-                std::fprintf(out, "[Desktop Entry]\nExec=%s %%u\n", browser.c_str());
+                std::fprintf(out, "[Desktop Entry]\nType=Application\nExec=%s %%u\n", browser.c_str());
                 std::fclose(out);
             }
             std::rename(file.c_str(), entry.c_str());

@@ -234,13 +234,17 @@ std::string Escaped(const std::string& value)
     return text;
 }
 
+constexpr const char* kLocale = "ru_RU.UTF-8";
+
 void CheckEscapes(const platform::DesktopEntry& entry, const std::string& otherText)
 {
     // A file's text of any shape is read, or refused, in one pass.
-    (void)platform::ParseDesktopEntry(otherText, entry.path);
-    const std::string text = "[Desktop Entry]\nName=" + Escaped(entry.name) + "\nIcon=" + Escaped(entry.icon) +
+    (void)platform::ParseDesktopEntry(otherText, entry.path, kLocale);
+    // Behind a byte-order mark, with a name in a language that is not the messages'.
+    const std::string text = "\xEF\xBB\xBF[Desktop Entry]\nName[de]=" + Escaped(entry.icon) +
+                             "\nName=" + Escaped(entry.name) + "\nIcon=" + Escaped(entry.icon) +
                              "\nExec=" + Escaped(entry.exec) + "\n";
-    const std::optional<platform::DesktopEntry> parsed = platform::ParseDesktopEntry(text, entry.path);
+    const std::optional<platform::DesktopEntry> parsed = platform::ParseDesktopEntry(text, entry.path, kLocale);
     Check(parsed && parsed->name == entry.name && parsed->icon == entry.icon && parsed->exec == entry.exec);
 }
 
@@ -389,9 +393,9 @@ void CheckLookup(const std::string& idField, const std::string& spec)
         Check(found == UnboundedFind(g_tree / "applications", id));
     // FIFOs are refused at once, files by their size.
     for (const fs::path& fifo : tree.fifos)
-        Check(!platform::ReadDesktopEntry(fifo.string()));
+        Check(!platform::ReadDesktopEntry(fifo.string(), kLocale));
     for (const auto& [file, size] : tree.files)
-        Check(platform::ReadDesktopEntry(file.string()).has_value() == (size <= platform::kMaxDesktopFileBytes));
+        Check(platform::ReadDesktopEntry(file.string(), kLocale).has_value() == (size <= platform::kMaxDesktopFileBytes));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // Reading desktop entries and writing their Exec line as the registry's open command.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -36,7 +40,7 @@ TEST(ReadDesktopEntryTest, TakesTheKeysOfTheDesktopEntryGroupOnly)
                            "[Other Group]\n"
                            "Name=Not this one\n");
     const std::string path = desktop.Path("home/applications/browser.desktop");
-    const std::optional<DesktopEntry> entry = ReadDesktopEntry(path);
+    const std::optional<DesktopEntry> entry = ReadDesktopEntry(path, "");
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->path, path);
     EXPECT_EQ(entry->name, "Web Browser");
@@ -45,12 +49,80 @@ TEST(ReadDesktopEntryTest, TakesTheKeysOfTheDesktopEntryGroupOnly)
     EXPECT_EQ(entry->exec, "\"/opt/Web Browser/run\" --flag\\x %u");
 }
 
+// The name an entry gives for the messages' locale, as the desktop entry rules match locales.
+struct LocaleCase {
+    const char* locale;
+    const char* name;
+};
+
+class LocalisedNameTest : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(LocalisedNameTest, TakesTheBestMatchOfTheLocaleElseTheName)
+{
+    // The keys in an order that a first or last match would get wrong.
+    const std::string text = "[Desktop Entry]\n"
+                             "Name[ru]=Обозреватель\n"
+                             "Name[ru_RU]=Обозреватель России\n"
+                             "Name=Web Browser\n"
+                             "Name[sr@latin]=Pregledač\n"
+                             "Name[sr_RS@latin]=Pregledač Srbije\n"
+                             "Name[de_DE]=Browser\n";
+    const std::optional<DesktopEntry> entry = platform::ParseDesktopEntry(text, "/apps/web.desktop", GetParam().locale);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->name, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocalisedNameTest,
+    ::testing::Values(LocaleCase{"ru_RU.UTF-8", "Обозреватель России"}, LocaleCase{"ru_UA.UTF-8", "Обозреватель"},
+                      LocaleCase{"ru", "Обозреватель"}, LocaleCase{"sr_RS.UTF-8@latin", "Pregledač Srbije"},
+                      LocaleCase{"sr_ME@latin", "Pregledač"}, LocaleCase{"de_AT.UTF-8", "Web Browser"},
+                      LocaleCase{"C.UTF-8", "Web Browser"}, LocaleCase{"", "Web Browser"}),
+    [](const ::testing::TestParamInfo<LocaleCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST(ReadDesktopEntryTest, TakesTheLocaleFromTheMessagesVariables)
+{
+    const std::pair<const char*, QByteArray> variables[] = {
+        {"LC_ALL", qgetenv("LC_ALL")}, {"LC_MESSAGES", qgetenv("LC_MESSAGES")}, {"LANG", qgetenv("LANG")}};
+    qputenv("LC_ALL", "");
+    qputenv("LC_MESSAGES", "ru_RU.UTF-8");
+    qputenv("LANG", "de_DE.UTF-8");
+    EXPECT_EQ(platform::MessagesLocale(), "ru_RU.UTF-8");
+    qputenv("LC_ALL", "sr_RS@latin");
+    EXPECT_EQ(platform::MessagesLocale(), "sr_RS@latin");
+    for (const auto& [name, value] : variables) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+}
+
+TEST(ReadDesktopEntryTest, ReadsTheKeysThatSayWhetherItCanBeStarted)
+{
+    const std::optional<DesktopEntry> entry = platform::ParseDesktopEntry(
+        "\xEF\xBB\xBF[Desktop Entry]\nType=Link\nHidden=true\nTerminal=true\nTryExec=/opt/web/run\nExec=run %u\n",
+        "/apps/web.desktop", "");
+    ASSERT_TRUE(entry) << "the byte-order mark hid the group";
+    EXPECT_EQ(entry->type, "Link");
+    EXPECT_TRUE(entry->hidden);
+    EXPECT_TRUE(entry->terminal);
+    EXPECT_EQ(entry->tryExec, "/opt/web/run");
+    const std::optional<DesktopEntry> plain =
+        platform::ParseDesktopEntry("[Desktop Entry]\nHidden=false\nTerminal=false\n", "/apps/web.desktop", "");
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->hidden);
+    EXPECT_FALSE(plain->terminal);
+    // Only at the very start is it a mark; elsewhere the group's line is not one.
+    EXPECT_FALSE(platform::ParseDesktopEntry("\n\xEF\xBB\xBF[Desktop Entry]\n", "/apps/web.desktop", ""));
+}
+
 TEST(ReadDesktopEntryTest, GivesNothingWithoutTheGroupOrTheFile)
 {
     FakeDesktop desktop;
     desktop.AddDesktopFile("other.desktop", "[Something Else]\nExec=run %u\n");
-    EXPECT_FALSE(ReadDesktopEntry(desktop.Path("home/applications/other.desktop")));
-    EXPECT_FALSE(ReadDesktopEntry(desktop.Path("home/applications/missing.desktop")));
+    EXPECT_FALSE(ReadDesktopEntry(desktop.Path("home/applications/other.desktop"), ""));
+    EXPECT_FALSE(ReadDesktopEntry(desktop.Path("home/applications/missing.desktop"), ""));
 }
 
 TEST(FindDesktopFileTest, LooksInTheDataHomeThenTheDataDirsAndReadsDashesAsFolders)
@@ -130,13 +202,13 @@ TEST(ReadDesktopEntryTest, RefusesWhatIsNoRegularFileWithinTheCap)
     fs::create_symlink(applications / "at-cap.desktop", applications / "link.desktop");
     ASSERT_EQ(mkfifo((applications / "fifo.desktop").c_str(), 0600), 0);
 
-    EXPECT_TRUE(ReadDesktopEntry((applications / "at-cap.desktop").string()));
-    EXPECT_FALSE(ReadDesktopEntry((applications / "past-cap.desktop").string()));
+    EXPECT_TRUE(ReadDesktopEntry((applications / "at-cap.desktop").string(), ""));
+    EXPECT_FALSE(ReadDesktopEntry((applications / "past-cap.desktop").string(), ""));
     // The look-up gives real paths; a link given here is not followed.
-    EXPECT_FALSE(ReadDesktopEntry((applications / "link.desktop").string()));
+    EXPECT_FALSE(ReadDesktopEntry((applications / "link.desktop").string(), ""));
     // A FIFO that nobody writes to is refused at once, not waited on.
-    EXPECT_FALSE(ReadDesktopEntry((applications / "fifo.desktop").string()));
-    EXPECT_FALSE(ReadDesktopEntry(applications.string()));
+    EXPECT_FALSE(ReadDesktopEntry((applications / "fifo.desktop").string(), ""));
+    EXPECT_FALSE(ReadDesktopEntry(applications.string(), ""));
 }
 
 DesktopEntry EntryWith(const std::string& exec)

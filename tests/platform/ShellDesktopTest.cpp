@@ -3,12 +3,18 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <optional>
+#include <csignal>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FakeDesktop.h"
 #include "platform/shell/ShellDesktop.h"
@@ -102,6 +108,89 @@ TEST(ShellOpenTest, AnswersFromTheEventLoopAndNeverWaitsForTheOpener)
     EXPECT_EQ(answer, platform::kShellSuccess);
 }
 
+// A program of the desktop that writes, to the file named, its session and process id and where
+// each of its descriptors leads, then runs the rest of its script.
+std::string AddInspector(FakeDesktop& desktop, const std::string& name, const std::string& outputFile,
+                         const std::string& then = "")
+{
+    const std::string out = desktop.Path(outputFile);
+    // Read by another shell, so that no redirection of the one looked at is seen.
+    return desktop.AddProgram(name, "/bin/sh -c '{ /usr/bin/cut -d\" \" -f6 /proc/$1/stat; echo $1\n"
+                                    "  for f in /proc/$1/fd/*; do /usr/bin/readlink \"$f\"; done; } > \"$2.part\"\n"
+                                    "  /bin/mv \"$2.part\" \"$2\"' inspect $$ '" + out + "'\n" + then);
+}
+
+// What a program of the player's holds of the game: a session of its own, and nothing open but
+// /dev/null (and the script its shell reads).
+void ExpectDetached(const QStringList& seen, const std::string& script)
+{
+    ASSERT_GE(seen.size(), 2);
+    EXPECT_EQ(seen[0], seen[1]) << "not the leader of a session of its own";
+    for (qsizetype i = 2; i < seen.size(); ++i) {
+        if (seen[i] != QString::fromStdString(script)) {
+            EXPECT_EQ(seen[i], QStringLiteral("/dev/null")) << "descriptor " << i - 2;
+        }
+    }
+}
+
+TEST(ShellOpenTest, TheOpenerAndTheBrowserAreThePlayersHoldingNothingOfTheGame)
+{
+    FakeDesktop desktop;
+    const std::string opener = AddInspector(desktop, "xdg-open", "opener");
+    const std::string browser = AddInspector(desktop, "browser", "browser");
+    // A descriptor of the game's that is not closed on exec, as a parent may hand one down.
+    QFile leaked(QString::fromStdString(desktop.Path("leaked")));
+    ASSERT_TRUE(leaked.open(QIODevice::WriteOnly));
+    ShellDesktop shell;
+    EXPECT_EQ(Open(shell, "https://example.org/"), platform::kShellSuccess);
+    EXPECT_EQ(shell.WinExec(browser + " https://example.org/"), platform::kShellSuccess);
+    for (const auto& [file, script] : {std::pair{"opener", opener}, std::pair{"browser", browser}}) {
+        SCOPED_TRACE(file);
+        ExpectDetached(desktop.ReadLines(file), script);
+    }
+}
+
+TEST(ShellOpenTest, WhileATargetsOpenerRunsAnotherOpenStartsNoSecond)
+{
+    FakeDesktop desktop;
+    const std::string count = desktop.Path("count");
+    const std::string release = desktop.Path("release");
+    // Counts its starts, then runs until released.
+    desktop.AddProgram("xdg-open", "echo \"$1\" >> '" + count + "'\n"
+                                   "while [ ! -e '" + release + "' ]; do /bin/sleep 0.05; done");
+    ShellDesktop shell(300);
+    std::vector<std::intptr_t> answers;
+    for (int i = 0; i < 20; ++i)
+        shell.ShellExecuteOpen("https://example.org/", [&answers](std::intptr_t result) { answers.push_back(result); });
+    EXPECT_TRUE(QTest::qWaitFor([&answers] { return answers.size() == 20; }, 5000));
+    EXPECT_EQ(answers, std::vector<std::intptr_t>(20, platform::kShellSuccess));
+    // Answered past its patience, it still runs: one more open of the target is answered at
+    // once, another target has an opener of its own.
+    EXPECT_EQ(Open(shell, "https://example.org/"), platform::kShellSuccess);
+    EXPECT_EQ(Open(shell, "mailto:someone@example.org"), platform::kShellSuccess);
+    EXPECT_EQ(desktop.ReadLines("count"), (QStringList{"https://example.org/", "mailto:someone@example.org"}));
+    // Once it has ended, the next open starts one again.
+    QFile(QString::fromStdString(release)).open(QIODevice::WriteOnly);
+    QTest::qWait(500);
+    QFile::remove(QString::fromStdString(release));
+    desktop.AddProgram("xdg-open", "echo \"$1\" >> '" + count + "'");
+    EXPECT_EQ(Open(shell, "https://example.org/"), platform::kShellSuccess);
+    EXPECT_EQ(desktop.ReadLines("count").size(), 3);
+}
+
+TEST(ShellOpenTest, AnOpenerThatFailsAnswersEveryOpenWaitingForIt)
+{
+    FakeDesktop desktop;
+    desktop.AddProgram("xdg-open", "/bin/sleep 0.3; exit 3");
+    ShellDesktop shell;
+    std::vector<std::intptr_t> answers;
+    for (int i = 0; i < 3; ++i)
+        shell.ShellExecuteOpen("https://example.org/", [&answers](std::intptr_t result) { answers.push_back(result); });
+    EXPECT_TRUE(QTest::qWaitFor([&answers] { return answers.size() == 3; }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(answers, std::vector<std::intptr_t>(3, platform::kSeErrNoAssoc));
+}
+
 TEST(ShellOpenTest, AnswersOnlyOnceWhenTheOpenerEndsLate)
 {
     FakeDesktop desktop;
@@ -122,7 +211,8 @@ protected:
                              "[ \"$1 $2 $3\" = 'query default text/html' ] || exit 5\n"
                              "printf 'web-browser.desktop\\nignored second line\\n'");
         m_desktop.AddDesktopFile("web-browser.desktop",
-                                 "[Desktop Entry]\nName=Web\nExec=\"/opt/web/run\" --new-tab \"%u\"\n");
+                                 "[Desktop Entry]\nType=Application\nName=Web\n"
+                                 "Exec=\"/opt/web/run\" --new-tab \"%u\"\n");
     }
 
     // Reads a key; a failed read gives an empty value.
@@ -151,7 +241,7 @@ TEST_F(ShellRegistryTest, OpenCommandIsTheHandlersExecLineWithThePlaceholder)
 
 TEST_F(ShellRegistryTest, MissingKeysFail)
 {
-    m_desktop.AddDesktopFile("no-exec.desktop", "[Desktop Entry]\nName=Nothing to run\n");
+    m_desktop.AddDesktopFile("no-exec.desktop", "[Desktop Entry]\nType=Application\nName=Nothing to run\n");
     const std::pair<long, std::string> notFound{platform::kErrorFileNotFound, ""};
     for (const std::string subkey : {"missing.desktop\\shell\\open\\command", "no-exec.desktop\\shell\\open\\command",
                                      "\\shell\\open\\command", "web-browser.desktop", ".html", ""}) {
@@ -171,6 +261,13 @@ TEST_F(ShellRegistryTest, WebPageClassIsMissingWhenTheDesktopNamesNoHandler)
     EXPECT_EQ(Read(".htm"), notFound);
 }
 
+// Whether a process has ended (gone, or a zombie no one has reaped yet).
+bool Ended(const QString& pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+}
+
 TEST(ShellQueryTest, QueryThatHangsIsEndedWithWhatItStartedAndFindsNothing)
 {
     FakeDesktop desktop;
@@ -184,10 +281,39 @@ TEST(ShellQueryTest, QueryThatHangsIsEndedWithWhatItStartedAndFindsNothing)
     // The query's own program went with it: its process group was ended.
     const QStringList pid = desktop.ReadLines("child");
     ASSERT_EQ(pid.size(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&pid] {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid.front()));
-        return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
-    }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&pid] { return Ended(pid.front()); }, 2000));
+}
+
+TEST(ShellQueryTest, AQueryDiesWithAGameThatIsKilled)
+{
+    // Run twice: here, and in a copy of this test program that plays the game, starts the query
+    // and is killed, with no chance to end anything.
+    if (const QByteArray pidFile = qgetenv("ZALVORA_KILLED_GAME_QUERY"); !pidFile.isEmpty()) {
+        FakeDesktop desktop;
+        const std::string file = pidFile.toStdString();
+        desktop.AddProgram("xdg-mime", "/bin/sleep 60 & echo $$ $! > '" + file + ".part'; /bin/mv '" + file +
+                                           ".part' '" + file + "'; wait");
+        ShellDesktop shell(5000, 60000);
+        shell.RegQueryDefault(".htm", [](long, const std::string&) {});
+        (void)QTest::qWaitFor([&pidFile] { return QFile::exists(QString::fromLocal8Bit(pidFile)); }, 10000);
+        ::raise(SIGKILL);
+    }
+    FakeDesktop desktop;
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZALVORA_KILLED_GAME_QUERY"), QString::fromStdString(desktop.Path("query")));
+    game.setProcessEnvironment(environment);
+    game.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=ShellQueryTest.AQueryDiesWithAGameThatIsKilled")});
+    ASSERT_TRUE(game.waitForFinished(20000));
+    EXPECT_EQ(game.exitStatus(), QProcess::CrashExit);
+    // The query's program, and what it started.
+    const QStringList pids = desktop.ReadLines("query").value(0).split(QLatin1Char(' '));
+    ASSERT_EQ(pids.size(), 2) << "the query did not start";
+    for (const QString& pid : pids) {
+        SCOPED_TRACE(pid.toStdString());
+        EXPECT_TRUE(QTest::qWaitFor([&pid] { return Ended(pid); }, 2000)) << "the query outlived the game";
+    }
 }
 
 TEST(ShellQueryTest, AnAnswerPastTheLongestIdIsNoAnswer)
