@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include "CloseOnSignal.h"
+#include "StartWatch.h"
 #include "platform/look/Look.h"
 #include "platform/dialogs/MainWindow.h"
 #include "res/PictureTable.h"
@@ -29,7 +30,10 @@ CZalvoraApp::~CZalvoraApp() = default;
 
 bool CZalvoraApp::InitInstance()
 {
+    // Qt finds and opens its display itself; the watch turns its failure into the program's line.
+    app::StartWatch watch(ArgumentCount(), Arguments());
     QApplication application(ArgumentCount(), Arguments());
+    watch.Started();
     QApplication::setApplicationName(QString::fromUtf8(m_pszAppName));
     // Wayland matches the window to the desktop entry, and so to its icon, by this id alone.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZALVORA_APP_ID));

@@ -10,7 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QString>
 #include <algorithm>
 #include <chrono>
@@ -25,7 +29,6 @@
 #include <vector>
 
 #include "TestServers.h"
-#include "app/DisplayCheck.h"
 
 extern char** environ;
 
@@ -132,10 +135,25 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     return run;
 }
 
+// The keys of the platform plugins of this machine's Qt, lowered and sorted, read from their
+// metadata as Qt reads it.
+std::vector<std::string> PlatformPlugins()
+{
+    std::vector<std::string> keys;
+    const QDir folder(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    for (const QString& file : folder.entryList(QDir::Files)) {
+        const QJsonObject metaData = QPluginLoader(folder.filePath(file)).metaData();
+        for (const QJsonValue key : metaData.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
+            keys.push_back(key.toString().toLower().toStdString());
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
 bool HasPlugin(const std::string& key)
 {
-    app::SystemDisplayProbe probe;
-    const std::vector<std::string> plugins = probe.PlatformPlugins({}, app::ProcessEnvironment());
+    const std::vector<std::string> plugins = PlatformPlugins();
     return std::find(plugins.begin(), plugins.end(), key) != plugins.end();
 }
 
@@ -263,11 +281,8 @@ std::map<std::string, std::string> OnCompositor(const Servers& servers)
 
 std::string Plugins()
 {
-    app::SystemDisplayProbe probe;
-    std::vector<std::string> plugins = probe.PlatformPlugins({}, app::ProcessEnvironment());
-    std::sort(plugins.begin(), plugins.end());
     std::string joined;
-    for (const std::string& plugin : plugins)
+    for (const std::string& plugin : PlatformPlugins())
         joined += (joined.empty() ? "" : ", ") + plugin;
     return joined;
 }
