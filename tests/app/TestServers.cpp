@@ -112,6 +112,12 @@ void TestXServer::Stop()
     End(m_server);
 }
 
+void TestXServer::Pause(bool paused) const
+{
+    if (m_server > 0)
+        kill(m_server, paused ? SIGSTOP : SIGCONT);
+}
+
 TestSessionBus::TestSessionBus()
     : m_address(SpawnTellingLine({"dbus-daemon", "--session", "--nofork", "--print-address="}, m_daemon))
 {

@@ -21,6 +21,8 @@ public:
     const std::string& Display() const { return m_display; }
     // Ends the server now.
     void Stop();
+    // Stops the server where it is (SIGSTOP), so that it answers nothing, or lets it go on.
+    void Pause(bool paused) const;
 
 private:
     pid_t m_server = -1;
