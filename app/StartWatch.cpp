@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "CommandLine.h"
@@ -38,7 +39,7 @@ struct Start {
 };
 
 std::mutex g_mutex;
-Start* g_start = nullptr;
+std::unique_ptr<Start> g_start;
 QtMessageHandler g_previous = nullptr;
 // While Qt starts, descriptor 2 is /dev/null (g_null) and the program's stderr is kept aside
 // (g_stderr): the client libraries of the displays write their own failures there (libwayland's
@@ -229,7 +230,7 @@ void TakeEarlierStart()
 
 StartWatch::StartWatch(int argc, char** argv, std::chrono::milliseconds patience)
 {
-    auto* start = new Start;
+    auto start = std::make_unique<Start>();
     start->program = ProgramName(argv[0]);
     start->display = ReadCommandLine(argc, argv).display;
     if (start->display.empty())
@@ -237,7 +238,7 @@ StartWatch::StartWatch(int argc, char** argv, std::chrono::milliseconds patience
     start->arguments.assign(argv, argv + argc);
     {
         const std::lock_guard lock(g_mutex);
-        g_start = start;
+        g_start = std::move(start);
         const int kept = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
         const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (kept >= 0 && null >= 0) {
@@ -279,8 +280,7 @@ void StartWatch::Started()
     }
     g_stderr = STDERR_FILENO;
     g_null = -1;
-    delete g_start;
-    g_start = nullptr;
+    g_start.reset();
 }
 
 void StartWatch::WaitForTheStart(std::chrono::milliseconds patience)
