@@ -287,6 +287,33 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"FewOpenFilesBelowAHigherHardLimit", Needs::XServer, false, NoArguments, Display, Runs, {{}, "10:4096"}}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
+// Closed, descriptor 2 took the display's connection in some starts only (4 of 10 hung before the
+// window showed, Qt's first warning written into the connection): in each start the three are
+// /dev/null while the game runs, whatever else it opened first, and SIGTERM closes it.
+TEST(ClosedDescriptorsTest, AreNullWhileTheGameRuns)
+{
+    TestXServer server;
+    ASSERT_TRUE(server.Ready()) << "Xvfb did not start";
+    TestSessionBus bus;
+    ASSERT_TRUE(bus.Ready()) << "dbus-daemon did not start";
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        RunningProgram game(ZALVORA_PROGRAM, {}, {{"DISPLAY", server.Display()}, {"DBUS_SESSION_BUS_ADDRESS", bus.Address()}},
+                            {{0, 1, 2}, {}});
+        ASSERT_TRUE(game.Started());
+        ASSERT_FALSE(game.WaitForEnd(std::chrono::seconds(2))) << "ended with " << game.Status();
+        for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+            std::error_code error;
+            const fs::path opened =
+                fs::read_symlink("/proc/" + std::to_string(game.Pid()) + "/fd/" + std::to_string(descriptor), error);
+            EXPECT_EQ(opened, fs::path("/dev/null")) << descriptor;
+        }
+        game.Signal(SIGTERM);
+        EXPECT_TRUE(game.WaitForEnd(std::chrono::seconds(3)));
+        EXPECT_EQ(game.Status(), 0);
+    }
+}
+
 // What the game refuses before Qt starts, each in one line and status 1, at once.
 struct RefusedCase {
     const char* name;
