@@ -29,6 +29,17 @@ constexpr const char* kEarlierStart = "ZALVORA_EARLIER_START";
 
 std::string g_earlierStart;
 
+// A message of Qt's other than the start's, held until Qt has started: where it does not, the one
+// line is all the program says.
+struct Held {
+    QtMsgType type;
+    std::string file;
+    int line;
+    std::string function;
+    std::string category;
+    QString message;
+};
+
 // The start being watched: what the messages of Qt have said so far, and what the line needs.
 struct Start {
     std::string program;
@@ -36,6 +47,7 @@ struct Start {
     std::vector<std::string> arguments; // as the program was started, for its start on X
     std::vector<std::string> tried;     // each platform Qt could not open, in Qt's order
     bool unknownSeen = false;           // a platform asked for that Qt has no plugin for
+    std::vector<Held> held;             // Qt's other messages, said once it has started
 };
 
 std::mutex g_mutex;
@@ -86,8 +98,8 @@ std::string QuotedIn(const QString& message, const char* start)
     return end < 0 ? std::string() : text.left(end).toLower().toStdString();
 }
 
-// A message of Qt's plugin loader about a platform it could not open; false for any other.
-bool NoteFailedPlatform(Start& start, const QString& message)
+// A message of Qt's plugin loader about a platform it could not open is noted.
+void NoteFailedPlatform(Start& start, const QString& message)
 {
     static constexpr const char* kNotFound = "Could not find the Qt platform plugin \"";
     static constexpr const char* kNotLoaded = "Could not load the Qt platform plugin \"";
@@ -99,7 +111,7 @@ bool NoteFailedPlatform(Start& start, const QString& message)
             start.unknownSeen = true;
             start.tried.push_back("Qt has no platform plugin " + Quoted(name));
         }
-        return true;
+        return;
     }
     if (message.startsWith(QLatin1String(kNotLoaded))) {
         const std::string name = QuotedIn(message, kNotLoaded);
@@ -109,9 +121,7 @@ bool NoteFailedPlatform(Start& start, const QString& message)
             start.tried.push_back(WaylandDisplayFailed());
         else
             start.tried.push_back("Qt's platform " + Quoted(name) + " could not start");
-        return true;
     }
-    return false;
 }
 
 // The platforms there are, from Qt's last word: "Available platform plugins are: a, b, c."
@@ -169,16 +179,18 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
         EndWith(start, std::move(tried));
     }
     const std::string_view category = context.category != nullptr ? context.category : "";
-    if (category == "qt.qpa.plugin" && NoteFailedPlatform(start, message))
+    // All the plugin loader says is of the start: the platforms it could not open are noted, and
+    // its advice with them (Qt 6.5 on names the cursor library after any failure of X's plugin).
+    if (category == "qt.qpa.plugin") {
+        NoteFailedPlatform(start, message);
         return;
+    }
     // Each platform's own word on its failure; the loader's message above names it.
     if ((category == "qt.qpa.xcb" && message.startsWith(QLatin1String("could not connect to display"))) ||
         message.startsWith(QLatin1String("Failed to create wl_display")))
         return;
-    // Anything else Qt says is said where it always is.
-    Silence(false);
-    g_previous(type, context, message);
-    Silence(true);
+    start.held.push_back({type, context.file != nullptr ? context.file : "", context.line,
+                          context.function != nullptr ? context.function : "", std::string(category), message});
 }
 
 // The platform plugin Qt loaded last, by the file's name ("xcb" for libqxcb.so): the one it
@@ -280,6 +292,11 @@ void StartWatch::Started()
     }
     g_stderr = STDERR_FILENO;
     g_null = -1;
+    // What Qt said meanwhile is said where it always is.
+    for (const Held& held : g_start->held) {
+        const QMessageLogContext context(held.file.c_str(), held.line, held.function.c_str(), held.category.c_str());
+        g_previous(held.type, context, held.message);
+    }
     g_start.reset();
 }
 
