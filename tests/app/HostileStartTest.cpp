@@ -1,6 +1,8 @@
-// The built program started on hostile displays, each case under a deadline: X and Wayland servers
-// that never answer, a screen the server lacks, platforms Qt has no plugin for, Qt's Wayland
-// plugin missing, and the signals that ask a running game to end.
+// The built program started as a hostile or broken desktop starts it, each case under a deadline:
+// X and Wayland servers that never answer, a screen the server lacks, platforms Qt has no plugin
+// for, Qt's Wayland plugin missing, standard descriptors closed, few open files, Qt options left
+// without their value, scale factors that are no positive number, and the signals that ask a
+// running game to end, its display answering or stopped.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
