@@ -375,7 +375,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A game whose display has stopped answering cannot run its event loop to close; asked to end, it
 // ends all the same, within the bound.
-TEST(EndSignalDeadlineTest, EndsTheGameWhoseDisplayIsStopped)
+class EndSignalDeadlineTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndSignalDeadlineTest, EndsTheGameWhoseDisplayIsStopped)
 {
     TestXServer server;
     ASSERT_TRUE(server.Ready()) << "Xvfb did not start";
@@ -384,15 +386,18 @@ TEST(EndSignalDeadlineTest, EndsTheGameWhoseDisplayIsStopped)
     ASSERT_FALSE(game.WaitForEnd(std::chrono::seconds(2))) << game.Errors();
     server.Pause(true);
     const auto asked = std::chrono::steady_clock::now();
-    game.Signal(SIGTERM);
+    game.Signal(GetParam());
     const bool ended = game.WaitForEnd(std::chrono::seconds(6));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
     server.Pause(false);
     EXPECT_TRUE(ended);
     EXPECT_LT(seconds, 3.0);
     // Closed by its loop (0), or by the signal itself once the bound had passed.
-    EXPECT_TRUE(game.Status() == 0 || game.Status() == 128 + SIGTERM) << game.Status();
+    EXPECT_TRUE(game.Status() == 0 || game.Status() == 128 + GetParam()) << game.Status();
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignalDeadlineTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
 // Asked to end by any of the three signals, a running game closes as from its close box: status 0.
 class EndSignalTest : public ::testing::TestWithParam<int> {};
