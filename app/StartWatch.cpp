@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,8 @@ namespace {
 
 // What a run that started itself again on X hands on to the new run: the line's beginning.
 constexpr const char* kEarlierStart = "ZALVORA_EARLIER_START";
+// How long a display is given to answer.
+constexpr std::chrono::seconds kPatience{2};
 
 std::string g_earlierStart;
 
@@ -240,7 +243,7 @@ void TakeEarlierStart()
     ::unsetenv(kEarlierStart);
 }
 
-StartWatch::StartWatch(int argc, char** argv, std::chrono::milliseconds patience)
+StartWatch::StartWatch(int argc, char** argv)
 {
     auto start = std::make_unique<Start>();
     start->program = ProgramName(argv[0]);
@@ -265,7 +268,7 @@ StartWatch::StartWatch(int argc, char** argv, std::chrono::milliseconds patience
         }
         g_previous = qInstallMessageHandler(OnMessage);
     }
-    m_deadline = std::thread(&StartWatch::WaitForTheStart, this, patience);
+    m_deadline = std::thread(&StartWatch::WaitForTheStart, this);
 }
 
 StartWatch::~StartWatch()
@@ -300,11 +303,11 @@ void StartWatch::Started()
     g_start.reset();
 }
 
-void StartWatch::WaitForTheStart(std::chrono::milliseconds patience)
+void StartWatch::WaitForTheStart()
 {
     {
         std::unique_lock lock(m_mutex);
-        if (m_over.wait_for(lock, patience, [this] { return m_started; }))
+        if (m_over.wait_for(lock, kPatience, [this] { return m_started; }))
             return;
     }
     const std::lock_guard lock(g_mutex);

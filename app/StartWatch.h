@@ -2,7 +2,6 @@
 // program's one line and status 1, and a display that does not answer is given up on.
 #pragma once
 
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -17,11 +16,11 @@ void TakeEarlierStart();
 
 // Lives while the application is made, one at a time. Qt's messages about the platforms it could
 // not open are kept, not printed; when Qt gives up, the program ends with one line saying what was
-// tried. When the start has not ended within the patience, the platform Qt waits on is named; or,
+// tried. When the start has not ended within two seconds, the platform Qt waits on is named; or,
 // where that is not X and an X display is given, the program starts once more on X.
 class StartWatch {
 public:
-    StartWatch(int argc, char** argv, std::chrono::milliseconds patience = std::chrono::seconds(2));
+    StartWatch(int argc, char** argv);
     ~StartWatch();
     StartWatch(const StartWatch&) = delete;
     StartWatch& operator=(const StartWatch&) = delete;
@@ -30,7 +29,7 @@ public:
     void Started();
 
 private:
-    void WaitForTheStart(std::chrono::milliseconds patience);
+    void WaitForTheStart();
 
     std::mutex m_mutex;
     std::condition_variable m_over;
