@@ -129,7 +129,7 @@ private:
     fs::path m_folder;
 };
 
-enum class Needs { Nothing, XServer, SilentX, FullWayland, FullWaylandAndX, Compositor, CompositorAndX };
+enum class Needs { Nothing, XServer, SilentX, FullWayland, FullWaylandAndX, FullWaylandAndSilentX, Compositor, CompositorAndX };
 
 struct StartCase {
     const char* name;
@@ -172,6 +172,10 @@ TEST_P(HostileStartTest, EndsInOneLineOrRunsWithinTheDeadline)
     case Needs::SilentX: ASSERT_TRUE(servers.silentX.emplace().Ready()) << "no loopback port for a listener"; break;
     case Needs::FullWaylandAndX:
         ASSERT_TRUE(servers.x.emplace().Ready()) << "Xvfb did not start";
+        ASSERT_TRUE(servers.fullWayland.emplace().Ready()) << "the backlog could not be filled";
+        break;
+    case Needs::FullWaylandAndSilentX:
+        ASSERT_TRUE(servers.silentX.emplace().Ready()) << "no loopback port for a listener";
         [[fallthrough]];
     case Needs::FullWayland: ASSERT_TRUE(servers.fullWayland.emplace().Ready()) << "the backlog could not be filled"; break;
     }
@@ -256,6 +260,18 @@ INSTANTIATE_TEST_SUITE_P(
                                                                 {"DISPLAY", s.x->Display()}};
                   },
                   Runs},
+        // The start on X after the silent compositor fails in its turn: the line names both.
+        StartCase{"FullWaylandBacklogBesideASilentX", Needs::FullWaylandAndSilentX, false, NoArguments,
+                  [](const Servers& s) {
+                      return std::map<std::string, std::string>{{"WAYLAND_DISPLAY", s.fullWayland->Path()},
+                                                                {"DISPLAY", s.silentX->Display()}};
+                  },
+                  [](const Servers& s) {
+                      const std::string wayland = HasPlugin("wayland")
+                          ? "Wayland display \"" + s.fullWayland->Path() + "\" does not answer"
+                          : "Qt's Wayland plugin \"wayland\" is missing (it comes with the package qt6-wayland)";
+                      return wayland + "; X display \"" + s.silentX->Display() + "\" does not answer";
+                  }},
         StartCase{"MissingScreen", Needs::XServer, false, NoArguments,
                   [](const Servers& s) { return std::map<std::string, std::string>{{"DISPLAY", s.x->Display() + ".5"}}; },
                   [](const Servers& s) { return "X display \"" + s.x->Display() + ".5\" has no such screen"; }},
