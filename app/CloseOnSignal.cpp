@@ -1,9 +1,7 @@
 // Closing the game on SIGTERM, SIGINT and SIGHUP through a pipe read by the event loop.
 #include "CloseOnSignal.h"
 
-#include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QWidget>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,17 +14,41 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
+constexpr unsigned kEndSeconds = 2;
+
 // The pipe's end that the handler writes to; only one catcher lives at a time.
 volatile sig_atomic_t g_writeEnd = -1;
+// Whether an EndDeadline lives, and the first signal caught while it does.
+volatile sig_atomic_t g_deadlineLives = 0;
+volatile sig_atomic_t g_ending = 0;
 
 // Async-signal-safe: one write, errno kept for whatever the signal interrupted.
-void OnCaught(int)
+void OnCaught(int signal)
 {
     const int saved = errno;
     const char byte = 1;
     if (g_writeEnd >= 0)
         (void)!write(g_writeEnd, &byte, 1);
+    if (g_deadlineLives != 0 && g_ending == 0) {
+        g_ending = signal;
+        alarm(kEndSeconds);
+    }
     errno = saved;
+}
+
+// The deadline has passed: the signal asked for is given its default action, which ends the process.
+void OnDeadline(int)
+{
+    const int signal = g_ending;
+    if (signal == 0)
+        return;
+    std::signal(signal, SIG_DFL);
+    sigset_t unblocked;
+    sigemptyset(&unblocked);
+    sigaddset(&unblocked, signal);
+    sigprocmask(SIG_UNBLOCK, &unblocked, nullptr);
+    raise(signal);
+    _exit(128 + signal);
 }
 
 }  // namespace
@@ -58,16 +80,30 @@ CloseOnSignal::~CloseOnSignal()
     close(m_pipe[1]);
 }
 
+EndDeadline::EndDeadline()
+{
+    struct sigaction deadline {};
+    deadline.sa_handler = OnDeadline;
+    sigemptyset(&deadline.sa_mask);
+    sigaction(SIGALRM, &deadline, &m_previous);
+    g_ending = 0;
+    g_deadlineLives = 1;
+}
+
+EndDeadline::~EndDeadline()
+{
+    g_deadlineLives = 0;
+    alarm(0);
+    g_ending = 0;
+    sigaction(SIGALRM, &m_previous, nullptr);
+}
+
 void CloseOnSignal::OnSignal()
 {
     char bytes[64];
     while (read(m_pipe[0], bytes, sizeof bytes) > 0) {
     }
-    // The close box's own path for the main window; the boxes open over it cannot all be closed
-    // (a Yes/No box has no close), so every modal loop still running is ended as well.
-    if (QWidget* window = platform::MainWindow())
-        window->close();
-    QCoreApplication::exit(0);
+    platform::EndMainWindow();
 }
 
 }  // namespace app

@@ -52,14 +52,11 @@ CommandLine ReadCommandLine(int argc, const char* const* argv)
             line.help = true;
         } else if (argument == "-version") {
             line.version = true;
-        } else if (TakesValue(argument) && i + 1 < argc) {
-            ++i;
-            if (argument == "-platform")
-                line.platform = argv[i];
+        } else if (TakesValue(argument)) {
+            if (++i == argc)
+                line.valueMissing = argv[i - 1];
             else if (argument == "-display")
                 line.display = argv[i];
-            else if (argument == "-platformpluginpath")
-                line.platformPluginPath = argv[i];
         }
     }
     return line;

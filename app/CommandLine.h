@@ -7,13 +7,12 @@
 
 namespace app {
 
-// What the command line asks of the program, and what the display check needs of Qt's options.
+// What the command line asks of the program, and what its start needs to know of Qt's options.
 struct CommandLine {
     bool help = false;     // -h, --help
     bool version = false;  // --version
-    std::string platform;  // -platform's value: the platform plugins Qt is to try
-    std::string display;   // -display's value: the X display of the xcb platform
-    std::string platformPluginPath;  // -platformpluginpath's value: a folder of platform plugins
+    std::string display;   // -display's value: the X display of the xcb platform, named when it fails
+    std::string valueMissing;  // a Qt option that takes a value, given last without one, as given
 };
 
 // Reads the arguments as Qt does: one leading dash is as good as two, and the value that follows

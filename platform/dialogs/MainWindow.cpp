@@ -1,6 +1,7 @@
 // The application's main window pointer.
 #include "platform/dialogs/MainWindow.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -24,6 +25,13 @@ QWidget* MainWindow()
 void SetMainWindow(QWidget* window)
 {
     Current() = window;
+}
+
+void EndMainWindow()
+{
+    if (QWidget* window = MainWindow())
+        window->close();
+    QCoreApplication::exit(0);
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLocale>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
@@ -113,6 +115,43 @@ TEST(AppStartTest, TheProgramRunsItsWindowWithTheClassicLookAndEndsWhenItCloses)
     EXPECT_EQ(QCoreApplication::instance(), nullptr) << "the application is gone with the window";
     EXPECT_EQ(platform::MainWindow(), nullptr);
 }
+
+// Under a language that Qt's own translation writes right to left, the window keeps the layout of
+// its template: every control of it left to right, the holdings columns in their order.
+class RightToLeftLanguageTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RightToLeftLanguageTest, LeavesTheWindowLeftToRight)
+{
+    const QLocale desktop;
+    QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    QString qtsDirection;
+    std::vector<std::string> mirrored;
+    bool columnsInOrder = false;
+    const int exitCode = RunTheGame([&](QWidget& window) {
+        // The translation's change of language is an event of its own, delivered by the loop.
+        QTest::qWait(50);
+        qtsDirection = QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
+        if (QGuiApplication::layoutDirection() != Qt::LeftToRight)
+            mirrored.push_back("the application");
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            if (widget->layoutDirection() != Qt::LeftToRight || widget->isRightToLeft())
+                mirrored.push_back(widget->metaObject()->className() + (" " + widget->objectName().toStdString()));
+        }
+        if (const auto* header = window.findChild<QHeaderView*>())
+            columnsInOrder = header->sectionViewportPosition(0) == 0 && header->visualIndex(0) == 0 &&
+                             header->sectionViewportPosition(1) > header->sectionViewportPosition(0);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    QLocale::setDefault(desktop);
+
+    EXPECT_EQ(exitCode, 0);
+    // Qt's translation for the language asks for right to left, or the case shows nothing.
+    EXPECT_EQ(qtsDirection, QStringLiteral("RTL")) << "Qt has no translation for " << GetParam();
+    EXPECT_TRUE(mirrored.empty()) << mirrored.size() << " right to left, the first " << mirrored.front();
+    EXPECT_TRUE(columnsInOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RightToLeftLanguageTest, ::testing::Values("ar_EG", "he_IL", "fa_IR"));
 
 // Whether a process has ended: gone, or a zombie that its new parent has yet to reap.
 bool Ended(int pid)

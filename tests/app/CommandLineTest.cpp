@@ -23,8 +23,8 @@ struct ReadCase {
     std::vector<const char*> arguments;
     bool help;
     bool version;
-    std::string platform;
     std::string display;
+    std::string valueMissing;
 };
 
 void PrintTo(const ReadCase& c, std::ostream* out)
@@ -34,14 +34,14 @@ void PrintTo(const ReadCase& c, std::ostream* out)
 
 class ReadCommandLineTest : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadCommandLineTest, FindsOurOptionsAndQtsPlatformAndDisplay)
+TEST_P(ReadCommandLineTest, FindsOurOptionsQtsDisplayAndAValueMissing)
 {
     const ReadCase& c = GetParam();
     const CommandLine line = Read(c.arguments);
     EXPECT_EQ(line.help, c.help);
     EXPECT_EQ(line.version, c.version);
-    EXPECT_EQ(line.platform, c.platform);
     EXPECT_EQ(line.display, c.display);
+    EXPECT_EQ(line.valueMissing, c.valueMissing);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,9 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"AfterQtsOptions", {"-style", "windows", "-reverse", "--version"}, false, true, "", ""},
         ReadCase{"QtsValueIsNotOurOption", {"-title", "--help", "-qwindowtitle", "--version"}, false, false, "", ""},
         ReadCase{"StyleWithEqualsTakesNoValue", {"-style=windows", "-h"}, true, false, "", ""},
-        ReadCase{"PlatformAndDisplay", {"-platform", "offscreen", "--display", ":7"}, false, false, "offscreen", ":7"},
-        ReadCase{"LastOfEachWins", {"-display", ":1", "-display", ":2"}, false, false, "", ":2"},
-        ReadCase{"OptionWithoutItsValue", {"-platform"}, false, false, "", ""},
+        ReadCase{"Display", {"-platform", "offscreen", "--display", ":7"}, false, false, ":7", ""},
+        ReadCase{"LastOfEachWins", {"-display", ":1", "-display", ":2"}, false, false, ":2", ""},
+        ReadCase{"PlatformWithoutItsValue", {"-platform"}, false, false, "", "-platform"},
+        ReadCase{"TwoDashesWithoutTheValue", {"--platform"}, false, false, "", "--platform"},
+        ReadCase{"SecondPlatformWithoutItsValue", {"-platform", "xcb", "-platform"}, false, false, "", "-platform"},
+        ReadCase{"DisplayWithoutItsValue", {"-display"}, false, false, "", "-display"},
+        ReadCase{"StyleSheetWithoutItsValue", {"-style", "windows", "--stylesheet"}, false, false, "", "--stylesheet"},
+        ReadCase{"AnOptionAsTheValueIsAValue", {"-platform", "-style"}, false, false, "", ""},
         ReadCase{"UnknownWordsAreLeftToQt", {"-v", "--helpme", "help", "-V"}, false, false, "", ""}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 

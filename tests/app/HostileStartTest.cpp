@@ -1,6 +1,8 @@
-// The built program started on hostile displays, each case under a deadline: X and Wayland servers
-// that never answer, a screen the server lacks, platforms Qt has no plugin for, Qt's Wayland
-// plugin missing, and the signals that ask a running game to end.
+// The built program started as a hostile or broken desktop starts it, each case under a deadline:
+// X and Wayland servers that never answer, a screen the server lacks, platforms Qt has no plugin
+// for, Qt's Wayland plugin missing, standard descriptors closed, few open files, Qt options left
+// without their value, scale factors that are no positive number, and the signals that ask a
+// running game to end, its display answering or stopped.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -10,7 +12,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QString>
 #include <algorithm>
 #include <chrono>
@@ -24,15 +30,12 @@
 #include <thread>
 #include <vector>
 
+#include "RunningProgram.h"
 #include "TestServers.h"
-#include "app/DisplayCheck.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr const char* kNoDisplay = "zalvora: no display could be opened: ";
 
@@ -45,97 +48,48 @@ struct ProgramRun {
     int statusAfterSignal = -1;
 };
 
-int StatusOf(int waited)
-{
-    return WIFEXITED(waited) ? WEXITSTATUS(waited) : 128 + WTERMSIG(waited);
-}
-
-// Runs program with the arguments, in our environment without any display of its own and with
-// the variables given. One still running after runFor is sent endWith and given 10 s to end.
+// Runs program; one still running after runFor is sent endWith and given 10 s to end.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-               const std::map<std::string, std::string>& variables, std::chrono::milliseconds runFor, int endWith)
+                      const std::map<std::string, std::string>& variables, std::chrono::milliseconds runFor, int endWith,
+                      const StartConditions& conditions = {})
 {
-    std::vector<std::string> environment;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        const std::string text = *variable;
-        const std::string name = text.substr(0, text.find('='));
-        if (name != "DISPLAY" && !name.starts_with("WAYLAND_") && name != "QT_QPA_PLATFORM" && name != "XDG_SESSION_TYPE"
-            && !variables.contains(name))
-            environment.push_back(text);
-    }
-    for (const auto& [name, value] : variables)
-        environment.push_back(name + "=" + value);
-    std::vector<std::string> words = {program};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    std::vector<char*> envp;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    for (std::string& variable : environment)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
-
-    int errors[2];
-    EXPECT_EQ(pipe2(errors, O_CLOEXEC), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const auto start = Clock::now();
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(errors[1]);
+    RunningProgram running(program, arguments, variables, conditions);
     ProgramRun run;
-    if (spawned != 0) {
-        close(errors[0]);
+    if (!running.Started()) {
         ADD_FAILURE() << program << " cannot be started";
         return run;
     }
-    const auto read = [&](int timeoutMs) {
-        pollfd readable{errors[0], POLLIN, 0};
-        char buffer[4096];
-        if (poll(&readable, 1, timeoutMs) > 0) {
-            const ssize_t got = ::read(errors[0], buffer, sizeof buffer);
-            if (got > 0)
-                run.errors.append(buffer, static_cast<std::size_t>(got));
-        }
-    };
-    int waited = 0;
-    while (Clock::now() - start < runFor) {
-        read(20);
-        if (waitpid(pid, &waited, WNOHANG) == pid) {
-            run.exited = true;
-            run.status = StatusOf(waited);
-            break;
-        }
-    }
-    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    run.exited = running.WaitForEnd(runFor);
+    run.status = running.Status();
+    run.seconds = running.Seconds();
     if (!run.exited) {
-        kill(pid, endWith);
-        const auto asked = Clock::now();
-        while (Clock::now() - asked < std::chrono::seconds(10)) {
-            read(20);
-            if (waitpid(pid, &waited, WNOHANG) == pid) {
-                run.statusAfterSignal = StatusOf(waited);
-                break;
-            }
-        }
-        if (run.statusAfterSignal < 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        running.Signal(endWith);
+        if (running.WaitForEnd(std::chrono::seconds(10)))
+            run.statusAfterSignal = running.Status();
     }
-    read(0);
-    close(errors[0]);
+    run.errors = running.Errors();
     return run;
+}
+
+// The keys of the platform plugins of this machine's Qt, lowered and sorted, read from their
+// metadata as Qt reads it.
+std::vector<std::string> PlatformPlugins()
+{
+    std::vector<std::string> keys;
+    const QDir folder(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    for (const QString& file : folder.entryList(QDir::Files)) {
+        const QJsonObject metaData = QPluginLoader(folder.filePath(file)).metaData();
+        for (const QJsonValue key : metaData.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
+            keys.push_back(key.toString().toLower().toStdString());
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
 }
 
 bool HasPlugin(const std::string& key)
 {
-    app::SystemDisplayProbe probe;
-    const std::vector<std::string> plugins = probe.PlatformPlugins({}, app::ProcessEnvironment());
+    const std::vector<std::string> plugins = PlatformPlugins();
     return std::find(plugins.begin(), plugins.end(), key) != plugins.end();
 }
 
@@ -175,7 +129,7 @@ private:
     fs::path m_folder;
 };
 
-enum class Needs { Nothing, XServer, SilentX, FullWayland, FullWaylandAndX, Compositor, CompositorAndX };
+enum class Needs { Nothing, XServer, SilentX, FullWayland, FullWaylandAndX, FullWaylandAndSilentX, Compositor, CompositorAndX };
 
 struct StartCase {
     const char* name;
@@ -186,6 +140,7 @@ struct StartCase {
     std::function<std::map<std::string, std::string>(const Servers&)> variables;
     // The one line it ends with, status 1; empty for a game that starts and runs.
     std::function<std::string(const Servers&)> line;
+    StartConditions conditions = {};
 };
 
 void PrintTo(const StartCase& c, std::ostream* out)
@@ -217,6 +172,10 @@ TEST_P(HostileStartTest, EndsInOneLineOrRunsWithinTheDeadline)
     case Needs::SilentX: ASSERT_TRUE(servers.silentX.emplace().Ready()) << "no loopback port for a listener"; break;
     case Needs::FullWaylandAndX:
         ASSERT_TRUE(servers.x.emplace().Ready()) << "Xvfb did not start";
+        ASSERT_TRUE(servers.fullWayland.emplace().Ready()) << "the backlog could not be filled";
+        break;
+    case Needs::FullWaylandAndSilentX:
+        ASSERT_TRUE(servers.silentX.emplace().Ready()) << "no loopback port for a listener";
         [[fallthrough]];
     case Needs::FullWayland: ASSERT_TRUE(servers.fullWayland.emplace().Ready()) << "the backlog could not be filled"; break;
     }
@@ -234,7 +193,7 @@ TEST_P(HostileStartTest, EndsInOneLineOrRunsWithinTheDeadline)
         variables["DBUS_SESSION_BUS_ADDRESS"] = bus->Address();
     }
     const ProgramRun run = RunProgram(program, c.arguments(servers), variables, std::chrono::seconds(line.empty() ? 4 : 8),
-                               SIGTERM);
+                                      SIGTERM, c.conditions);
     if (line.empty()) {
         EXPECT_FALSE(run.exited) << "ended with " << run.status << ":\n" << run.errors;
         EXPECT_EQ(run.statusAfterSignal, 0) << "SIGTERM closes the game as its close box does:\n" << run.errors;
@@ -263,11 +222,8 @@ std::map<std::string, std::string> OnCompositor(const Servers& servers)
 
 std::string Plugins()
 {
-    app::SystemDisplayProbe probe;
-    std::vector<std::string> plugins = probe.PlatformPlugins({}, app::ProcessEnvironment());
-    std::sort(plugins.begin(), plugins.end());
     std::string joined;
-    for (const std::string& plugin : plugins)
+    for (const std::string& plugin : PlatformPlugins())
         joined += (joined.empty() ? "" : ", ") + plugin;
     return joined;
 }
@@ -304,6 +260,18 @@ INSTANTIATE_TEST_SUITE_P(
                                                                 {"DISPLAY", s.x->Display()}};
                   },
                   Runs},
+        // The start on X after the silent compositor fails in its turn: the line names both.
+        StartCase{"FullWaylandBacklogBesideASilentX", Needs::FullWaylandAndSilentX, false, NoArguments,
+                  [](const Servers& s) {
+                      return std::map<std::string, std::string>{{"WAYLAND_DISPLAY", s.fullWayland->Path()},
+                                                                {"DISPLAY", s.silentX->Display()}};
+                  },
+                  [](const Servers& s) {
+                      const std::string wayland = HasPlugin("wayland")
+                          ? "Wayland display \"" + s.fullWayland->Path() + "\" does not answer"
+                          : "Qt's Wayland plugin \"wayland\" is missing (it comes with the package qt6-wayland)";
+                      return wayland + "; X display \"" + s.silentX->Display() + "\" does not answer";
+                  }},
         StartCase{"MissingScreen", Needs::XServer, false, NoArguments,
                   [](const Servers& s) { return std::map<std::string, std::string>{{"DISPLAY", s.x->Display() + ".5"}}; },
                   [](const Servers& s) { return "X display \"" + s.x->Display() + ".5\" has no such screen"; }},
@@ -328,8 +296,124 @@ INSTANTIATE_TEST_SUITE_P(
                       variables["DISPLAY"] = s.x->Display();
                       return variables;
                   },
-                  Runs}),
+                  Runs},
+        // Closed, descriptor 2 would take the display's connection, and Qt's first warning with it.
+        StartCase{"StandardDescriptorsClosed", Needs::XServer, false, NoArguments, Display, Runs, {{0, 1, 2}, {}}},
+        StartCase{"OutputAndErrorsClosed", Needs::XServer, false, NoArguments, Display, Runs, {{1, 2}, {}}},
+        StartCase{"ErrorsClosed", Needs::XServer, false, NoArguments, Display, Runs, {{2}, {}}},
+        // Ten files would leave the window black and deaf; the soft limit is raised to the hard.
+        StartCase{"FewOpenFilesBelowAHigherHardLimit", Needs::XServer, false, NoArguments, Display, Runs, {{}, "10:4096"}}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+// Closed, descriptor 2 took the display's connection in some starts only (4 of 10 hung before the
+// window showed, Qt's first warning written into the connection): in each start the three are
+// /dev/null while the game runs, whatever else it opened first, and SIGTERM closes it.
+TEST(ClosedDescriptorsTest, AreNullWhileTheGameRuns)
+{
+    TestXServer server;
+    ASSERT_TRUE(server.Ready()) << "Xvfb did not start";
+    TestSessionBus bus;
+    ASSERT_TRUE(bus.Ready()) << "dbus-daemon did not start";
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        RunningProgram game(ZALVORA_PROGRAM, {}, {{"DISPLAY", server.Display()}, {"DBUS_SESSION_BUS_ADDRESS", bus.Address()}},
+                            {{0, 1, 2}, {}});
+        ASSERT_TRUE(game.Started());
+        ASSERT_FALSE(game.WaitForEnd(std::chrono::seconds(2))) << "ended with " << game.Status();
+        for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+            std::error_code error;
+            const fs::path opened =
+                fs::read_symlink("/proc/" + std::to_string(game.Pid()) + "/fd/" + std::to_string(descriptor), error);
+            EXPECT_EQ(opened, fs::path("/dev/null")) << descriptor;
+        }
+        game.Signal(SIGTERM);
+        EXPECT_TRUE(game.WaitForEnd(std::chrono::seconds(3)));
+        EXPECT_EQ(game.Status(), 0);
+    }
+}
+
+// What the game refuses before Qt starts, each in one line and status 1, at once.
+struct RefusedCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::map<std::string, std::string> variables;
+    std::string openFiles;  // prlimit's soft:hard
+    std::string line;       // after "zalvora: "
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RefusedStartTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedStartTest, EndsInOneLineAtOnce)
+{
+    const RefusedCase& c = GetParam();
+    // A display that works: only what is refused can stop the start.
+    TestXServer server;
+    ASSERT_TRUE(server.Ready()) << "Xvfb did not start";
+    std::map<std::string, std::string> variables = c.variables;
+    variables["DISPLAY"] = server.Display();
+    const ProgramRun run = RunProgram(ZALVORA_PROGRAM, c.arguments, variables, std::chrono::seconds(8), SIGKILL,
+                                      {{}, c.openFiles});
+    EXPECT_TRUE(run.exited) << "still running after " << run.seconds << " s";
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "zalvora: " + c.line + "\n");
+    EXPECT_LT(run.seconds, 3.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedStartTest,
+    ::testing::Values(
+        // Qt would take the game's own arguments, or nothing, for the missing value.
+        RefusedCase{"PlatformWithoutItsValue", {"-platform"}, {}, {}, "the option -platform needs a value"},
+        RefusedCase{"TwoDashPlatformWithoutItsValue", {"--platform"}, {}, {}, "the option --platform needs a value"},
+        RefusedCase{"SecondPlatformWithoutItsValue", {"-platform", "xcb", "-platform"}, {}, {},
+                    "the option -platform needs a value"},
+        RefusedCase{"DisplayWithoutItsValue", {"-style", "windows", "-display"}, {}, {}, "the option -display needs a value"},
+        RefusedCase{"StyleSheetWithoutItsValue", {"--stylesheet"}, {}, {}, "the option --stylesheet needs a value"},
+        // At a scale of nothing Qt never makes the window, and runs on without one.
+        RefusedCase{"ScaleFactorZero", {}, {{"QT_SCALE_FACTOR", "0"}}, {}, "QT_SCALE_FACTOR is not a positive number: \"0\""},
+        RefusedCase{"ScaleFactorNegative", {}, {{"QT_SCALE_FACTOR", "-1"}}, {},
+                    "QT_SCALE_FACTOR is not a positive number: \"-1\""},
+        RefusedCase{"ScaleFactorNotANumber", {}, {{"QT_SCALE_FACTOR", "abc"}}, {},
+                    "QT_SCALE_FACTOR is not a positive number: \"abc\""},
+        RefusedCase{"ScaleFactorNotFinite", {}, {{"QT_SCALE_FACTOR", "inf"}}, {},
+                    "QT_SCALE_FACTOR is not a positive number: \"inf\""},
+        RefusedCase{"ScreenScaleFactorZero", {}, {{"QT_SCREEN_SCALE_FACTORS", "1;VGA-1=0"}}, {},
+                    "QT_SCREEN_SCALE_FACTORS is not a positive number: \"1;VGA-1=0\""},
+        // Ten files left the window black, deaf to the desktop and to SIGTERM.
+        RefusedCase{"TenOpenFiles", {}, {}, "10:10", "too few open files are allowed (10, the game needs 64)"},
+        RefusedCase{"EightOpenFiles", {}, {}, "8:8", "too few open files are allowed (8, the game needs 64)"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+// A game whose display has stopped answering cannot run its event loop to close; asked to end, it
+// ends all the same, within the bound.
+class EndSignalDeadlineTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndSignalDeadlineTest, EndsTheGameWhoseDisplayIsStopped)
+{
+    TestXServer server;
+    ASSERT_TRUE(server.Ready()) << "Xvfb did not start";
+    RunningProgram game(ZALVORA_PROGRAM, {}, {{"DISPLAY", server.Display()}});
+    ASSERT_TRUE(game.Started());
+    ASSERT_FALSE(game.WaitForEnd(std::chrono::seconds(2))) << game.Errors();
+    server.Pause(true);
+    const auto asked = std::chrono::steady_clock::now();
+    game.Signal(GetParam());
+    const bool ended = game.WaitForEnd(std::chrono::seconds(6));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+    server.Pause(false);
+    EXPECT_TRUE(ended);
+    EXPECT_LT(seconds, 3.0);
+    // Closed by its loop (0), or by the signal itself once the bound had passed.
+    EXPECT_TRUE(game.Status() == 0 || game.Status() == 128 + GetParam()) << game.Status();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignalDeadlineTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
 // Asked to end by any of the three signals, a running game closes as from its close box: status 0.
 class EndSignalTest : public ::testing::TestWithParam<int> {};

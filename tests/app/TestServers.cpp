@@ -112,6 +112,36 @@ void TestXServer::Stop()
     End(m_server);
 }
 
+void TestXServer::Pause(bool paused) const
+{
+    if (m_server > 0)
+        kill(m_server, paused ? SIGSTOP : SIGCONT);
+}
+
+TestWindowManager::TestWindowManager(const std::string& display)
+{
+    std::vector<std::string> variables = {"DISPLAY=" + display};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (!std::string_view(*variable).starts_with("DISPLAY="))
+            variables.emplace_back(*variable);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    m_manager = Spawn({"openbox", "--sm-disable"}, &actions, environment.data());
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+TestWindowManager::~TestWindowManager()
+{
+    End(m_manager);
+}
+
 TestSessionBus::TestSessionBus()
     : m_address(SpawnTellingLine({"dbus-daemon", "--session", "--nofork", "--print-address="}, m_daemon))
 {

@@ -21,10 +21,27 @@ public:
     const std::string& Display() const { return m_display; }
     // Ends the server now.
     void Stop();
+    // Stops the server where it is (SIGSTOP), so that it answers nothing, or lets it go on.
+    void Pause(bool paused) const;
 
 private:
     pid_t m_server = -1;
     std::string m_display;
+};
+
+// The openbox window manager on a display; Ready() is for the caller to see (its supporting
+// window on the root), since openbox tells nothing when it has taken the screen.
+class TestWindowManager {
+public:
+    explicit TestWindowManager(const std::string& display);
+    ~TestWindowManager();
+    TestWindowManager(const TestWindowManager&) = delete;
+    TestWindowManager& operator=(const TestWindowManager&) = delete;
+
+    bool Started() const { return m_manager > 0; }
+
+private:
+    pid_t m_manager = -1;
 };
 
 // A session bus of the test's own (dbus-daemon), as every desktop session has one.
