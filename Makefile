@@ -29,12 +29,16 @@ build-fuzz: deps
 run: build
 	$(BUILD)/bin/zalvora
 
+# The locale of a Russian desk, the game's players': the sanitizers' run of the suite runs in it,
+# the normal build's in the caller's own (tools/install-deps.sh generates it).
+DESK_LOCALE ?= ru_RU.UTF-8
+
 # The whole suite, headless, in the normal build and again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a few seconds of the fuzzers; then the normal build's suite and
 # the screens, which must be the committed ones, once more in a root of the other Debian release
 # (12 or 13), whose screens must be this machine's.
 test: test-normal build-asan build-fuzz
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	LANG=$(DESK_LOCALE) LC_ALL=$(DESK_LOCALE) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 	ZALVORA_FUZZ_SECONDS=5 ctest --test-dir $(FUZZ_BUILD) --output-on-failure
 	@$(MAKE) --no-print-directory screens SCREENS=$(BUILD)/screens
 	tools/compare-screens.sh $(EXPECTED_SCREENS) $(BUILD)/screens "this build"
