@@ -83,16 +83,18 @@ screens-update:
 contact-sheet: build
 	cmake --build $(BUILD) --target contact-sheet
 
-# The Debian package, zalvora_<version>_<arch>.deb, in the build directory.
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian packages, source and binary, made by dpkg-buildpackage from a clean copy of the
+# sources into PACKAGES and checked by lintian --pedantic.
+PACKAGES ?= $(BUILD)/packages
+package: deps
+	JOBS=$(JOBS) tools/build-package.sh $(PACKAGES)
 
 # The .deb installed without recommended packages into a freshly bootstrapped root of this
-# machine's own release, the game started there on Xvfb and a link of its About box opened, then
-# removed and purged. As root; slow: it downloads a whole root. Its tools (debootstrap, Xvfb,
-# xdotool) are in the package list, since make test uses them too.
+# machine's own release, the game started there on Xvfb and a link of its About box opened, the
+# package's own test (debian/tests) run there by autopkgtest, then the package removed and
+# purged. As root; slow: it downloads a whole root.
 package-check: package
-	tools/check-package-root.sh "$$(ls -t $(BUILD)/zalvora_*.deb | head -n 1)" $(BUILD)/package-root
+	tools/check-package-root.sh $(PACKAGES) $(BUILD)/package-root
 
 # The other release's root belongs to root and is taken away by the script that made it.
 clean:
