@@ -44,8 +44,9 @@ test: test-normal build-asan build-fuzz
 	tools/compare-screens.sh $(EXPECTED_SCREENS) $(BUILD)/screens "this build"
 	tools/test-other-release.sh $(BUILD) $(BUILD)/screens $(JOBS)
 
-# The normal build's suite alone.
+# The normal build's suite alone, with the benchmarks built but not run.
 test-normal: build
+	cmake --build $(BUILD) -j $(JOBS) --target bench_programs
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The fuzzers for FUZZ_SECONDS (600 unless given).
