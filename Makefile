@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build build-asan build-fuzz run test test-normal test-asan fuzz soak soak-asan bench screens screens-update contact-sheet package package-check clean
+.PHONY: all deps build build-asan build-fuzz run test test-release test-normal test-asan fuzz soak soak-asan bench screens screens-update contact-sheet package package-check clean
 
 all: build
 
@@ -43,6 +43,12 @@ test: test-normal build-asan build-fuzz
 	@$(MAKE) --no-print-directory screens SCREENS=$(BUILD)/screens
 	tools/compare-screens.sh $(EXPECTED_SCREENS) $(BUILD)/screens "this build"
 	tools/test-other-release.sh $(BUILD) $(BUILD)/screens $(JOBS)
+
+# The run of make test on another release alone, after this machine's screens: RELEASE=forky
+# is Debian testing, whose differing screens are listed without failing (see the README).
+test-release: build
+	@$(MAKE) --no-print-directory screens SCREENS=$(BUILD)/screens
+	RELEASE=$(RELEASE) tools/test-other-release.sh $(BUILD) $(BUILD)/screens $(JOBS)
 
 # The normal build's suite alone, with the benchmarks built but not run.
 test-normal: build
