@@ -24,7 +24,7 @@ generate_locales() {
     local name
     for name in "$@"; do
         echo "Generating the locale $name"
-        "${sudo[@]}" localedef -i "${name%.UTF-8}" -c -f UTF-8 -A /usr/share/locale/locale.alias "$name"
+        "${sudo[@]}" localedef -i "${name%.UTF-8}" -c -f UTF-8 "$name"
     done
 }
 
