@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of a list that this machine lacks: tools/debian-packages.txt, or
 # the list given. A name the machine's package archive does not hold is reported by name; the
-# others are installed all the same, and the script then fails.
+# others are installed all the same, and the script then fails. NO_INSTALL=1 installs nothing
+# and says what is missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 list=${1:-$here/debian-packages.txt}
@@ -72,7 +73,7 @@ split_by_archive() {
     done
 }
 
-[[ ${#missing[@]} -eq 0 ]] || echo "Installing missing packages: ${missing[*]}"
+[[ ${#missing[@]} -eq 0 ]] || echo "Installing missing packages (NO_INSTALL=1 declines): ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
     sudo=()
 elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then

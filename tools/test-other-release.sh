@@ -9,7 +9,8 @@
 # The mirror is the one this machine's apt uses for its own release, unless MIRROR names another.
 # RELEASE=forky (make test-release) points the run at Debian testing instead: see below.
 # Root is needed (debootstrap, chroot, mount); through sudo where it asks no password, otherwise
-# the run is skipped with a word on why, and this machine's suite stands alone.
+# the run is skipped with a word on why, and this machine's suite stands alone. NO_OTHER_RELEASE=1
+# skips it too.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -79,6 +80,10 @@ fi
 if [[ $# -lt 2 || $# -gt 3 ]]; then
     echo "usage: $0 <build folder> <this machine's screens folder> [jobs]" >&2
     exit 2
+fi
+if [[ -n ${NO_OTHER_RELEASE:-} ]]; then
+    echo "== skipped: NO_OTHER_RELEASE is set, so the suite does not run on the other Debian release."
+    exit 0
 fi
 
 # This machine's release and the other one, or the release RELEASE names.
@@ -177,7 +182,7 @@ trap 'exit 130' INT TERM
 # A root is ready once bootstrapped and given every package of the list; one that stopped on the
 # way (a failed or interrupted bootstrap or install) is made again from the start.
 if [[ ! -f $ready ]]; then
-    step "bootstrapping a minimal root from $mirror into $root"
+    step "bootstrapping a minimal root from $mirror into $root (NO_OTHER_RELEASE=1 declines)"
     [[ -e $root ]] && remove_root "$root"
     mkdir -p "$work/debs-$other"
     script=()
