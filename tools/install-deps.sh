@@ -49,7 +49,9 @@ fi
 not_in_archive() {
     local pkg
     for pkg in "$@"; do
-        apt-cache show --no-all-versions "$pkg" 2>/dev/null | grep -q '^Package: ' || echo "$pkg"
+        # grep reads it all: one that stopped at the first line would end apt-cache by SIGPIPE,
+        # a failure of the pipeline.
+        apt-cache show --no-all-versions "$pkg" 2>/dev/null | grep '^Package: ' >/dev/null || echo "$pkg"
     done
 }
 
