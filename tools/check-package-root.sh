@@ -174,9 +174,11 @@ game_pid=
 
 step "the package's own test with autopkgtest in the root"
 # The chroot server runs the tests of the source package in the root, as root, after apt has
-# installed what debian/tests/control names there.
+# installed what debian/tests/control names there. Its commands take autopkgtest's environment
+# into the root, which has no locale but C's: a shell there warns of any other on stderr, and
+# autopkgtest fails its set-up on that.
 rm -rf "$work/autopkgtest"
-if ! autopkgtest --output-dir "$work/autopkgtest" "$deb" "$dsc" -- chroot "$root" >"$work/autopkgtest.log" 2>&1; then
+if ! env -u LANGUAGE LANG=C.UTF-8 LC_ALL=C.UTF-8 autopkgtest --output-dir "$work/autopkgtest" "$deb" "$dsc" -- chroot "$root" >"$work/autopkgtest.log" 2>&1; then
     tail -n 40 "$work/autopkgtest.log" >&2
     fail "autopkgtest, see $work/autopkgtest.log"
 fi
