@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build build-asan build-fuzz run test test-normal test-asan fuzz soak soak-asan bench screens screens-update contact-sheet package package-check clean
+.PHONY: all deps build build-asan build-fuzz run test test-release test-normal test-asan fuzz soak soak-asan bench screens screens-update contact-sheet package package-check clean
 
 all: build
 
@@ -29,19 +29,30 @@ build-fuzz: deps
 run: build
 	$(BUILD)/bin/zalvora
 
+# The locale of a Russian desk, the game's players': the sanitizers' run of the suite runs in it,
+# the normal build's in the caller's own (tools/install-deps.sh generates it).
+DESK_LOCALE ?= ru_RU.UTF-8
+
 # The whole suite, headless, in the normal build and again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a few seconds of the fuzzers; then the normal build's suite and
 # the screens, which must be the committed ones, once more in a root of the other Debian release
 # (12 or 13), whose screens must be this machine's.
 test: test-normal build-asan build-fuzz
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	LANG=$(DESK_LOCALE) LC_ALL=$(DESK_LOCALE) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 	ZALVORA_FUZZ_SECONDS=5 ctest --test-dir $(FUZZ_BUILD) --output-on-failure
 	@$(MAKE) --no-print-directory screens SCREENS=$(BUILD)/screens
 	tools/compare-screens.sh $(EXPECTED_SCREENS) $(BUILD)/screens "this build"
 	tools/test-other-release.sh $(BUILD) $(BUILD)/screens $(JOBS)
 
-# The normal build's suite alone.
+# The run of make test on another release alone, after this machine's screens: RELEASE=forky
+# is Debian testing, whose differing screens are listed without failing (see the README).
+test-release: build
+	@$(MAKE) --no-print-directory screens SCREENS=$(BUILD)/screens
+	RELEASE=$(RELEASE) tools/test-other-release.sh $(BUILD) $(BUILD)/screens $(JOBS)
+
+# The normal build's suite alone, with the benchmarks built but not run.
 test-normal: build
+	cmake --build $(BUILD) -j $(JOBS) --target bench_programs
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The fuzzers for FUZZ_SECONDS (600 unless given).
@@ -79,16 +90,18 @@ screens-update:
 contact-sheet: build
 	cmake --build $(BUILD) --target contact-sheet
 
-# The Debian package, zalvora_<version>_<arch>.deb, in the build directory.
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian packages, source and binary, made by dpkg-buildpackage from a clean copy of the
+# sources into PACKAGES and checked by lintian --pedantic.
+PACKAGES ?= $(BUILD)/packages
+package: deps
+	JOBS=$(JOBS) tools/build-package.sh $(PACKAGES)
 
 # The .deb installed without recommended packages into a freshly bootstrapped root of this
-# machine's own release, the game started there on Xvfb and a link of its About box opened, then
-# removed and purged. As root; slow: it downloads a whole root. Its tools (debootstrap, Xvfb,
-# xdotool) are in the package list, since make test uses them too.
+# machine's own release, the game started there on Xvfb and a link of its About box opened, the
+# package's own test (debian/tests) run there by autopkgtest, then the package removed and
+# purged. As root; slow: it downloads a whole root.
 package-check: package
-	tools/check-package-root.sh "$$(ls -t $(BUILD)/zalvora_*.deb | head -n 1)" $(BUILD)/package-root
+	tools/check-package-root.sh $(PACKAGES) $(BUILD)/package-root
 
 # The other release's root belongs to root and is taken away by the script that made it.
 clean:

@@ -18,8 +18,8 @@ public:
     // Seconds per iteration of the named benchmark: the median of its repetitions when it has
     // them; 0 when it did not run.
     double SecondsOf(const std::string& name) const;
-    // "subject / baseline = 0.42× (target below 1×: met)"; a target of 0 states no target.
-    std::string Ratio(const std::string& subject, const std::string& baseline, double target, bool inclusive) const;
+    // "subject / baseline = 0.42×".
+    std::string Ratio(const std::string& subject, const std::string& baseline) const;
 
 private:
     std::map<std::string, double> m_seconds;

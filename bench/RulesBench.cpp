@@ -50,6 +50,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     const double seconds = reporter.SecondsOf("RulesThrow");
     std::printf("\nThe rules with a null view: %.3g throws per second; %s\n", seconds > 0 ? 1 / seconds : 0.0,
-                reporter.Ratio("RulesThrow", "DiceAndMoveLine", 0, false).c_str());
+                reporter.Ratio("RulesThrow", "DiceAndMoveLine").c_str());
     return 0;
 }

@@ -39,9 +39,11 @@ struct PlatformTargets {
     std::optional<double> memoryToBare;
 };
 
+// The game starts within the time and nearly the memory of a dialog of text; the bare dialog's
+// ratios are reported alone.
 const PlatformTargets kPlatforms[] = {
-    {"offscreen", "the offscreen platform", false, std::nullopt, 1.05, 1.02, std::nullopt},
-    {"xvfb", "Xvfb", true, 1.12, 1.0, 1.02, std::nullopt},
+    {"offscreen", "the offscreen platform", false, std::nullopt, 1.0, 1.02, std::nullopt},
+    {"xvfb", "Xvfb", true, std::nullopt, 1.0, 1.02, std::nullopt},
 };
 
 const PlatformTargets* FindPlatform(const std::string& key)

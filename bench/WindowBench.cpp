@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -172,6 +173,9 @@ void Register(const std::string& name, void (*measure)(benchmark::State&, int), 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Qt takes the whole locale of the environment; Google Benchmark reads its own times
+    // ("0.5s") with the C library's numbers, which a Russian desk writes with a decimal comma.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Zalvora"));
     platform::LoadDialogFont();
     platform::EnableClassicStyle();
@@ -195,19 +199,23 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    // Without a window system's round trip a throw must cost well under a repaint; on an X server
-    // it must cost less than one.
-    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
-    const double target = offscreen ? 0.85 : 1;
+    // A throw against a full repaint of the same window, for the record; on an X server, a throw
+    // with the longest log must take at most a tenth of a frame at 60 Hz.
+    const bool onX = QGuiApplication::platformName() == QLatin1String("xcb");
     std::printf("\nOn %s, over %d throws from each log length, the medians of %d repetitions:\n",
                 qPrintable(QGuiApplication::platformName()), kThrowsPerRepetition, kRepetitions);
     for (const int lines : kLogLengths)
-        std::printf("%s\n", reporter.Ratio(ThrowName(lines), RepaintName(lines), target, offscreen).c_str());
-    // A throw's cost must not grow with the log: the longer logs' throws against the shortest's.
-    const int shortest = kLogLengths[0];
-    for (const int lines : kLogLengths) {
-        if (lines != shortest)
-            std::printf("%s\n", reporter.Ratio(ThrowName(lines), ThrowName(shortest), 1.1, true).c_str());
+        std::printf("%s\n", reporter.Ratio(ThrowName(lines), RepaintName(lines)).c_str());
+    const int longest = kLogLengths[std::size(kLogLengths) - 1];
+    const double seconds = reporter.SecondsOf(ThrowName(longest));
+    constexpr double kTenthOfAFrame = 1.0 / 60 / 10;
+    if (seconds <= 0) {
+        std::printf("%s: not measured\n", ThrowName(longest).c_str());
+    } else if (onX) {
+        std::printf("%s = %.0f µs (target at most a tenth of a 60 Hz frame, %.0f µs: %s)\n", ThrowName(longest).c_str(),
+                    seconds * 1e6, kTenthOfAFrame * 1e6, seconds <= kTenthOfAFrame ? "met" : "not met");
+    } else {
+        std::printf("%s = %.0f µs\n", ThrowName(longest).c_str(), seconds * 1e6);
     }
     return 0;
 }

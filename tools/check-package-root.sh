@@ -3,16 +3,17 @@
 # fresh minimal root of that release, installs the package there with apt-get and no recommended
 # packages, starts the game in it on an X server until its window shows, opens the About box's
 # home-page link through the root's own xdg-open into a stand-in browser, then removes and purges
-# the package and checks that nothing of it is left. Run as root (debootstrap, chroot and mount
-# need it): make package-check.
-# Usage: tools/check-package-root.sh <zalvora_<version>_<arch>.deb> <work folder>
+# the package's own installed-package test (debian/tests) with autopkgtest in the same root,
+# then removes and purges the package and checks that nothing of it is left. Run as root
+# (debootstrap, chroot and mount need it): make package-check.
+# Usage: tools/check-package-root.sh <folder of make package: the .dsc and the .deb> <work folder>
 # The release is the one /etc/os-release names (VERSION_CODENAME); the mirror is the one this
 # machine's apt uses for it, unless MIRROR names another.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [[ $# -ne 2 || ! -f $1 ]]; then
-    echo "usage: $0 <zalvora .deb> <work folder>" >&2
+if [[ $# -ne 2 || ! -d $1 ]]; then
+    echo "usage: $0 <folder of the .dsc and the .deb> <work folder>" >&2
     exit 2
 fi
 if [[ $(id -u) -ne 0 ]]; then
@@ -20,15 +21,18 @@ if [[ $(id -u) -ne 0 ]]; then
     exit 1
 fi
 missing=()
-for tool in debootstrap Xvfb xdotool; do
+for tool in debootstrap Xvfb xdotool autopkgtest; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [[ ${#missing[@]} -gt 0 ]]; then
-    echo "$0: missing ${missing[*]}; install them with: apt-get install debootstrap xvfb xdotool" >&2
+    echo "$0: missing ${missing[*]}; install them with: apt-get install debootstrap xvfb xdotool autopkgtest" >&2
     exit 1
 fi
 
-deb=$(realpath "$1")
+packages=$(realpath "$1")
+deb=$(ls "$packages"/zalvora_*_"$(dpkg --print-architecture)".deb 2>/dev/null | head -n 1)
+dsc=$(ls "$packages"/zalvora_*.dsc 2>/dev/null | head -n 1)
+[[ -n $deb && -n $dsc ]] || { echo "$0: no zalvora .deb and .dsc in $packages: make package makes them" >&2; exit 1; }
 work=$(realpath -m "$2")
 root=$work/root
 started=$SECONDS
@@ -167,6 +171,18 @@ status=0
 wait "$game_pid" || status=$?
 game_pid=
 [[ $status -eq 0 ]] || fail "the game ended with status $status, see $work/game.log"
+
+step "the package's own test with autopkgtest in the root"
+# The chroot server runs the tests of the source package in the root, as root, after apt has
+# installed what debian/tests/control names there. Its commands take autopkgtest's environment
+# into the root, which has no locale but C's: a shell there warns of any other on stderr, and
+# autopkgtest fails its set-up on that.
+rm -rf "$work/autopkgtest"
+if ! env -u LANGUAGE LANG=C.UTF-8 LC_ALL=C.UTF-8 autopkgtest --output-dir "$work/autopkgtest" "$deb" "$dsc" -- chroot "$root" >"$work/autopkgtest.log" 2>&1; then
+    tail -n 40 "$work/autopkgtest.log" >&2
+    fail "autopkgtest, see $work/autopkgtest.log"
+fi
+grep -E '^[a-z-]+ +(PASS|FAIL|SKIP)' "$work/autopkgtest/summary" | sed 's/^/   /'
 
 step "removing and purging the package"
 # Everything dpkg installed for it, and the paths of the root before it goes.

@@ -7,8 +7,10 @@
 # Usage: tools/test-other-release.sh <build folder> <this machine's screens folder> [jobs]
 #        tools/test-other-release.sh --remove <build folder>
 # The mirror is the one this machine's apt uses for its own release, unless MIRROR names another.
+# RELEASE=forky (make test-release) points the run at Debian testing instead: see below.
 # Root is needed (debootstrap, chroot, mount); through sudo where it asks no password, otherwise
-# the run is skipped with a word on why, and this machine's suite stands alone.
+# the run is skipped with a word on why, and this machine's suite stands alone. NO_OTHER_RELEASE=1
+# skips it too.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -79,16 +81,31 @@ if [[ $# -lt 2 || $# -gt 3 ]]; then
     echo "usage: $0 <build folder> <this machine's screens folder> [jobs]" >&2
     exit 2
 fi
+if [[ -n ${NO_OTHER_RELEASE:-} ]]; then
+    echo "== skipped: NO_OTHER_RELEASE is set, so the suite does not run on the other Debian release."
+    exit 0
+fi
 
-# This machine's release and the other one.
+# This machine's release and the other one, or the release RELEASE names.
 this=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 declare -A number=([bookworm]=12 [trixie]=13)
 if [[ $this == trixie ]]; then other=bookworm; else other=trixie; fi
-name="Debian ${number[$other]} ($other)"
+other=${RELEASE:-$other}
+if [[ -n ${number[$other]:-} ]]; then
+    name="Debian ${number[$other]} ($other)"
+    testing=
+else
+    # Debian testing: its screens are not the kept ones (a newer Qt draws a few pixels its own
+    # way), so their differences are listed and fail nothing; a package testing lacks for a
+    # while comes from unstable; the mirror's testing Release file may be past its Valid-Until;
+    # and an older debootstrap knows testing's packages by the unstable script.
+    name="Debian testing ($other)"
+    testing=1
+fi
 
 if [[ $(id -u) -ne 0 ]]; then
     if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-        exec sudo -n ${MIRROR:+MIRROR="$MIRROR"} "$0" "$@"
+        exec sudo -n ${MIRROR:+MIRROR="$MIRROR"} ${RELEASE:+RELEASE="$RELEASE"} "$0" "$@"
     fi
     echo "== skipped: the run of the suite on $name needs root (debootstrap, chroot and mount)"
     echo "   and this user has no sudo without a password; run make test as root to include it."
@@ -165,10 +182,14 @@ trap 'exit 130' INT TERM
 # A root is ready once bootstrapped and given every package of the list; one that stopped on the
 # way (a failed or interrupted bootstrap or install) is made again from the start.
 if [[ ! -f $ready ]]; then
-    step "bootstrapping a minimal root from $mirror into $root"
+    step "bootstrapping a minimal root from $mirror into $root (NO_OTHER_RELEASE=1 declines)"
     [[ -e $root ]] && remove_root "$root"
     mkdir -p "$work/debs-$other"
-    if ! debootstrap --variant=minbase --cache-dir="$work/debs-$other" "$other" "$root" "$mirror" \
+    script=()
+    if [[ -n $testing && ! -e /usr/share/debootstrap/scripts/$other ]]; then
+        script=(/usr/share/debootstrap/scripts/sid)
+    fi
+    if ! debootstrap --variant=minbase --cache-dir="$work/debs-$other" "$other" "$root" "$mirror" "${script[@]}" \
         >"$work/$other-debootstrap.log" 2>&1; then
         echo "FAILED: debootstrap of $name from $mirror, see $work/$other-debootstrap.log;" \
             "another mirror can be given as MIRROR=<url>" >&2
@@ -182,6 +203,16 @@ path-exclude=/usr/share/doc/*
 path-exclude=/usr/share/man/*
 path-exclude=/usr/share/info/*
 EOF
+    if [[ -n $testing ]]; then
+        echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99testing-valid-until"
+        # Unstable, below testing: apt takes from it only what testing does not have.
+        echo "deb $mirror sid main" >"$root/etc/apt/sources.list.d/unstable.list"
+        cat >"$root/etc/apt/preferences.d/unstable" <<'EOF'
+Package: *
+Pin: release n=sid
+Pin-Priority: 100
+EOF
+    fi
 fi
 rm -f "$ready"
 step "installing the package list"
@@ -203,7 +234,12 @@ run_in_root --no-network make -C /src --no-print-directory test-normal BUILD=/bu
 step "the screens of the scripted game"
 if run_in_root --no-network make -C /src --no-print-directory screens BUILD=/build SCREENS=/build/screens \
     JOBS="$jobs" >"$work/$other-screens.log" 2>&1; then
-    "$here/compare-screens.sh" "$screens" "$root/build/screens" "$name" || failed+=("the screens")
+    if [[ -n $testing ]]; then
+        "$here/compare-screens.sh" "$screens" "$root/build/screens" "$name" ||
+            echo "== $name: the screens above differ; testing's are not kept, so they fail nothing"
+    else
+        "$here/compare-screens.sh" "$screens" "$root/build/screens" "$name" || failed+=("the screens")
+    fi
 else
     cat "$work/$other-screens.log" >&2
     failed+=("the screens")

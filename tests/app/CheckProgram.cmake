@@ -70,7 +70,9 @@ run("DISPLAY that does not answer" 1 "" "${prefix}X display \"${silent}\" does n
 run("-display that does not answer" 1 "" "${prefix}X display \"${silent}\" does not answer\n"
     DISPLAY=:0 "${PROGRAM}" -display ${silent})
 # Without Qt's Wayland plugin (the package qt6-wayland) the line says so instead of trying it.
-if(EXISTS "${QT_PLUGINS}/platforms/libqwayland-generic.so")
+# Whether it is there is the package's state, not a file's name, which Qt's versions change.
+execute_process(COMMAND dpkg-query -W -f=\${db:Status-Status} qt6-wayland OUTPUT_VARIABLE wayland_status ERROR_QUIET)
+if(wayland_status STREQUAL "installed")
     set(wayland_tried "Wayland display \"${WORK}/wayland-none\" does not answer")
 else()
     set(wayland_tried "Qt's Wayland plugin \"wayland\" is missing (it comes with the package qt6-wayland)")

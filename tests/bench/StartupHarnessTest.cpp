@@ -114,22 +114,24 @@ TEST_P(StartupVerdicts, CompareTheGamesMedianWithEachFloorsAgainstThePlatformsTa
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartupVerdicts,
     testing::Values(
-        VerdictCase{"xvfb_at_both_targets", "xvfb", 112, 100, 112,
-                    "| game / bare dialog, time | 1.12× | 1.12× (1.12–1.12×) | ≤ 1.12× | met |",
+        // On either platform the game must start within the text dialog's time; the bare
+        // dialog's ratio is shown alone.
+        VerdictCase{"xvfb_at_the_target", "xvfb", 100, 50, 100,
+                    "| game / bare dialog, time | 2.00× | 2.00× (2.00–2.00×) | none | |",
                     "| game / text dialog, time | 1.00× | 1.00× (1.00–1.00×) | ≤ 1.00× | met |"},
-        VerdictCase{"xvfb_over_both_targets", "xvfb", 113, 100, 100,
-                    "| game / bare dialog, time | 1.13× | 1.13× (1.13–1.13×) | ≤ 1.12× | not met |",
-                    "| game / text dialog, time | 1.13× | 1.13× (1.13–1.13×) | ≤ 1.00× | not met |"},
+        VerdictCase{"xvfb_over_the_target", "xvfb", 101, 50, 100,
+                    "| game / bare dialog, time | 2.02× | 2.02× (2.02–2.02×) | none | |",
+                    "| game / text dialog, time | 1.01× | 1.01× (1.01–1.01×) | ≤ 1.00× | not met |"},
         // Decided as shown: 1.004 is shown as 1.00.
-        VerdictCase{"xvfb_at_the_target_as_shown", "xvfb", 1004, 897, 1000,
-                    "| game / bare dialog, time | 1.12× | 1.12× (1.12–1.12×) | ≤ 1.12× | met |",
+        VerdictCase{"xvfb_at_the_target_as_shown", "xvfb", 1004, 500, 1000,
+                    "| game / bare dialog, time | 2.01× | 2.01× (2.01–2.01×) | none | |",
                     "| game / text dialog, time | 1.00× | 1.00× (1.00–1.00×) | ≤ 1.00× | met |"},
-        VerdictCase{"offscreen_at_its_target", "offscreen", 105, 50, 100,
-                    "| game / bare dialog, time | 2.10× | 2.10× (2.10–2.10×) | none | |",
-                    "| game / text dialog, time | 1.05× | 1.05× (1.05–1.05×) | ≤ 1.05× | met |"},
-        VerdictCase{"offscreen_over_its_target", "offscreen", 106, 50, 100,
-                    "| game / bare dialog, time | 2.12× | 2.12× (2.12–2.12×) | none | |",
-                    "| game / text dialog, time | 1.06× | 1.06× (1.06–1.06×) | ≤ 1.05× | not met |"}),
+        VerdictCase{"offscreen_at_its_target", "offscreen", 100, 50, 100,
+                    "| game / bare dialog, time | 2.00× | 2.00× (2.00–2.00×) | none | |",
+                    "| game / text dialog, time | 1.00× | 1.00× (1.00–1.00×) | ≤ 1.00× | met |"},
+        VerdictCase{"offscreen_over_its_target", "offscreen", 101, 50, 100,
+                    "| game / bare dialog, time | 2.02× | 2.02× (2.02–2.02×) | none | |",
+                    "| game / text dialog, time | 1.01× | 1.01× (1.01–1.01×) | ≤ 1.00× | not met |"}),
     [](const testing::TestParamInfo<VerdictCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupHarness, ReportsEachSubjectsMedianTime)

@@ -18,7 +18,8 @@ public:
     void ClickAt(QWidget* widget) const;
     // Moves the pointer to a point of the screen, in device-independent pixels.
     void MoveTo(const QPoint& global) const;
-    // Presses and lets go a key combination in xdotool's names ("shift+F10", "Menu", "Escape").
+    // Presses and lets go a key combination in xdotool's names ("shift+F10", "Menu", "Escape"),
+    // the key itself by the keycode that has it unshifted in the display's keymap.
     void Key(const QString& keys) const;
 
 private:

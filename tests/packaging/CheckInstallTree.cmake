@@ -1,6 +1,7 @@
 # Checks an installed Zalvora tree: exactly the expected files, real icons of the right size, a
-# desktop entry and metainfo that name the installed game and icon, and Debian's documents.
-# Usage: cmake -DCONFIG=<test config> -DROOT=<directory holding usr/> -P CheckInstallTree.cmake
+# desktop entry and metainfo that name the installed game and icon, and in the package's tree
+# (PACKAGE=ON) Debian's documents.
+# Usage: cmake -DCONFIG=<test config> -DROOT=<directory holding usr/> [-DPACKAGE=ON] -P CheckInstallTree.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CONFIG}")
 
@@ -16,7 +17,10 @@ set(game "${GAMES_DIR}/${EXECUTABLE}")
 set(copyright "share/doc/${EXECUTABLE}/copyright")
 set(changelog "share/doc/${EXECUTABLE}/changelog.gz")
 set(manual "share/man/man6/${EXECUTABLE}.6.gz")
-set(expected "usr/${game}" "usr/${desktop}" "usr/${metainfo}" "usr/${copyright}" "usr/${changelog}" "usr/${manual}")
+set(expected "usr/${game}" "usr/${desktop}" "usr/${metainfo}" "usr/${manual}")
+if(PACKAGE)
+    list(APPEND expected "usr/${copyright}" "usr/${changelog}")
+endif()
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected "usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
 endforeach()
@@ -96,6 +100,11 @@ if(EXISTS "${prefix}/${desktop}")
     if(NOT categories MATCHES "(^|;)Game;" OR NOT categories MATCHES "(^|;)BoardGame;")
         fail("the desktop entry's categories '${categories}' lack Game and BoardGame")
     endif()
+    # The launcher's busy cursor ends when Qt tells it the window is shown.
+    desktop_value("${entry}" "StartupNotify" notify)
+    if(NOT notify STREQUAL "true")
+        fail("the desktop entry's StartupNotify is '${notify}', not 'true'")
+    endif()
     desktop_value("${entry}" "Name\\[ru\\]" name_ru)
     if(NOT name_ru STREQUAL "Компьютерная Зальвора")
         fail("the desktop entry's Russian name is '${name_ru}'")
@@ -116,6 +125,11 @@ if(EXISTS "${prefix}/${metainfo}")
     if(NOT EXISTS "${prefix}/${GAMES_DIR}/${CMAKE_MATCH_1}")
         fail("the metainfo provides binary '${CMAKE_MATCH_1}', which is not installed in ${GAMES_DIR}/")
     endif()
+    foreach(type IN ITEMS homepage bugtracker help)
+        if(NOT info MATCHES "<url type=\"${type}\">https://[^<]+</url>")
+            fail("the metainfo gives no ${type} address")
+        endif()
+    endforeach()
     string(REGEX MATCH "<release version=\"([^\"]*)\"" ignored "${info}")
     if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
         fail("the metainfo's release is '${CMAKE_MATCH_1}', the program is ${VERSION}")

@@ -1,5 +1,5 @@
-# Breaks copies of a good install tree one way each and expects the tree check to name the fault.
-# Usage: cmake -DCONFIG=<test config> -DSTAGE=<good tree> -DWORK=<scratch directory> -P CheckTreeFaults.cmake
+# Breaks copies of a good package tree one way each and expects the tree check to name the fault.
+# Usage: cmake -DCONFIG=<test config> -DSTAGE=<good package tree> -DWORK=<scratch directory> -P CheckTreeFaults.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CONFIG}")
 include("${CMAKE_CURRENT_LIST_DIR}/FaultVerdict.cmake")
@@ -27,6 +27,8 @@ set(cases
     "copyright_other_licence|copyright does not hold the licence's text"
     "desktop_icon_elsewhere|the desktop entry shows icon '${EXECUTABLE}'"
     "desktop_not_board_game|lack Game and BoardGame"
+    "desktop_no_startup_notify|the desktop entry's StartupNotify is ''"
+    "metainfo_no_bugtracker|the metainfo gives no bugtracker address"
     "metainfo_launches_other_entry|the metainfo launches 'org.example.Other.desktop'"
     "metainfo_old_release|the metainfo's release is '1.0'"
 )
@@ -70,6 +72,10 @@ function(make_fault name root)
         replace_in("${root}/${desktop}" "\nIcon=${APP_ID}" "\nIcon=${EXECUTABLE}")
     elseif(name STREQUAL "desktop_not_board_game")
         replace_in("${root}/${desktop}" "BoardGame;" "Card;")
+    elseif(name STREQUAL "desktop_no_startup_notify")
+        replace_in("${root}/${desktop}" "\nStartupNotify=true" "")
+    elseif(name STREQUAL "metainfo_no_bugtracker")
+        replace_in("${root}/${metainfo}" "<url type=\"bugtracker\">" "<url type=\"faq\">")
     elseif(name STREQUAL "metainfo_launches_other_entry")
         replace_in("${root}/${metainfo}" ">${APP_ID}.desktop<" ">org.example.Other.desktop<")
     elseif(name STREQUAL "metainfo_old_release")
@@ -93,7 +99,7 @@ foreach(case IN LISTS cases)
     set(root "${WORK}/${name}")
     file(COPY "${STAGE}/usr" DESTINATION "${root}")
     make_fault("${name}" "${root}")
-    execute_process(COMMAND "${CMAKE_COMMAND}" -DCONFIG=${CONFIG} -DROOT=${root} -P "${CHECKER}"
+    execute_process(COMMAND "${CMAKE_COMMAND}" -DCONFIG=${CONFIG} -DROOT=${root} -DPACKAGE=ON -P "${CHECKER}"
                     RESULT_VARIABLE failed ERROR_VARIABLE output OUTPUT_QUIET)
     fault_verdict("${name}" "${report}" "${failed}" "${output}" tree errors)
 endforeach()

@@ -62,6 +62,29 @@ void ExpectEntries(const CSystemMenu& menu, const std::vector<Entry>& expected)
     }
 }
 
+// The desktop's language for the length of a test, with Qt's own translations for it loaded as
+// the program loads them at start-up (where Qt has them).
+class DesktopLanguage {
+public:
+    explicit DesktopLanguage(QLocale::Language language)
+        : m_translator(platform::LoadQtTranslations(QLocale(language)))
+    {
+        QLocale::setDefault(QLocale(language));
+    }
+    ~DesktopLanguage()
+    {
+        QLocale::setDefault(m_previous);
+        if (m_translator != nullptr)
+            QCoreApplication::removeTranslator(m_translator.get());
+    }
+    DesktopLanguage(const DesktopLanguage&) = delete;
+    DesktopLanguage& operator=(const DesktopLanguage&) = delete;
+
+private:
+    QLocale m_previous;
+    std::unique_ptr<QTranslator> m_translator;
+};
+
 QWidget* PopupAfter(const std::function<void()>& action)
 {
     action();
@@ -71,6 +94,9 @@ QWidget* PopupAfter(const std::function<void()>& action)
 
 TEST(SystemMenuTest, AResizableWindowWithAMinimiseBoxHasEveryEntry)
 {
+    // The English entries, whatever the desk running the suite speaks; the language tests below
+    // take the Russian ones.
+    const DesktopLanguage english(QLocale::English);
     CDialog main(102);
     ASSERT_TRUE(main.Create());
     ASSERT_NE(main.GetSystemMenu(), nullptr);
@@ -87,6 +113,7 @@ TEST(SystemMenuTest, AResizableWindowWithAMinimiseBoxHasEveryEntry)
 
 TEST(SystemMenuTest, AModalFrameDialogCanOnlyBeMovedAndClosed)
 {
+    const DesktopLanguage english(QLocale::English);
     CDialog fortune(164);
     ASSERT_TRUE(fortune.Create());
     ASSERT_NE(fortune.GetSystemMenu(), nullptr);
@@ -184,29 +211,6 @@ TEST(SystemMenuTest, ARightClickOnTheDialogsGroundOpensItButNotOnAControl)
     EXPECT_EQ(PopupAfter([&] { rightClick(&main, inGroup); }), main.GetSystemMenu());
     main.GetSystemMenu()->close();
 }
-
-// The desktop's language for the length of a test, with Qt's own translations for it loaded as
-// the program loads them at start-up (where Qt has them).
-class DesktopLanguage {
-public:
-    explicit DesktopLanguage(QLocale::Language language)
-        : m_translator(platform::LoadQtTranslations(QLocale(language)))
-    {
-        QLocale::setDefault(QLocale(language));
-    }
-    ~DesktopLanguage()
-    {
-        QLocale::setDefault(m_previous);
-        if (m_translator != nullptr)
-            QCoreApplication::removeTranslator(m_translator.get());
-    }
-    DesktopLanguage(const DesktopLanguage&) = delete;
-    DesktopLanguage& operator=(const DesktopLanguage&) = delete;
-
-private:
-    QLocale m_previous;
-    std::unique_ptr<QTranslator> m_translator;
-};
 
 QStringList EntryTexts(const CSystemMenu& menu)
 {

@@ -37,6 +37,10 @@ void WriteTree(QTextStream& out, QAccessibleInterface* node, const QPoint& origi
     QStringList actions;
     if (QAccessibleActionInterface* action = node->actionInterface())
         actions = action->actionNames();
+    // Qt 6.11 gives every list and table a focus action of its own; the game gives them none.
+    const QAccessible::Role role = node->role();
+    if (role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree)
+        actions.removeAll(QAccessibleActionInterface::setFocusAction());
     out << QString(depth * 2, QLatin1Char(' ')) << node->role() << " \"" << node->text(QAccessible::Name) << "\" \""
         << node->text(QAccessible::Description) << "\" " << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x'
         << rect.height() << (node->state().invisible ? " invisible" : "") << (node->state().focused ? " focused" : "")
