@@ -1,7 +1,7 @@
 // The start-up's second floor: a dialog of the game window's size (ZALVORA_BENCH_SIZE, "WxH")
 // with what any dialog of text needs, the application set up as the game sets it up, and the
 // window's standard controls as plain Qt widgets where the game window has them, with its texts
-// at start; no board, no pictures, no rules, no display check.
+// at start; no board, no pictures, no rules.
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>

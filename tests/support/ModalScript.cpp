@@ -125,6 +125,10 @@ void ModalScript::Poll()
         }
         return;
     }
+    // A box is answered once it is on the screen: on a real display under load a click that comes
+    // before the window manager has mapped it may never reach its button.
+    if (modal->windowHandle() == nullptr || !modal->windowHandle()->isExposed())
+        return;
     m_seen.push_back(Describe(modal));
     m_answered = modal;
     m_sinceAnswer.start();
