@@ -21,8 +21,9 @@ class CFieldItem;
 // included, so that the window need not draw beneath it.
 //
 // The keyboard reaches it only when the window gives it the focus (it is no tab stop): the arrow
-// keys then move a focus frame from square to square round the ring, and Enter or Space clicks
-// the framed square. The frame is drawn only while the board has the focus.
+// keys then move a focus frame from square to square round the ring (Right and Down forward, Left
+// and Up back, wrapping at the start; Home and End to the start and the last square), and Enter
+// or Space clicks the framed square. The frame is drawn only while the board has the focus.
 //
 // Assistive technology reads the board as one pane whose children are its squares (each with its
 // chips) and then its markers, as the picture controls they stand for would read.
@@ -40,6 +41,13 @@ public:
     CFieldItem* SquareAt(QPoint windowPoint) const;
     // The square the focus frame stands on, while the board has the focus or not.
     std::uint8_t FocusSquare() const;
+    // Puts the frame on the square, and tells assistive technology while the board has the focus.
+    void SetFocusSquare(std::uint8_t index);
+
+signals:
+    // Enter or Space on a square that has no information to show (a corner, a tax, luck or
+    // lottery square): nothing opens, and the window says so.
+    void noInformation(std::uint8_t index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,7 +66,6 @@ private:
     void RemoveSquare(CFieldItem* square);
     // Draws again the part of the window's client area that the rectangle covers.
     void UpdateWindowRect(const QRect& rect);
-    void MoveFocusSquare(std::uint8_t index);
     // Tells assistive technology which square has the focus.
     void ReportFocusSquare();
 

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "AboutDlg.h"
+#include "Announcer.h"
 #include "CompInfo.h"
 #include "board/AccessibleNames.h"
 #include "board/BoardWidget.h"
@@ -116,9 +117,11 @@ bool CZalvoraDlg::OnInitDialog()
     CreateChips(1);
     CreateChips(2);
     CreateShopMarkers();
+    RefreshSquareNames();
     m_game.SetStartState();
     m_game.SeedRandom();
     m_game.UpdateMoneyLabels();
+    m_announcer = new Announcer(this);
     return true;
 }
 
@@ -156,6 +159,7 @@ void CZalvoraDlg::CreateHoldingsColumns()
 void CZalvoraDlg::OnSysCommand(unsigned id)
 {
     if ((id & 0xFFF0u) == kIdmAboutBox) {
+        SayBeforeBox();
         CAboutDlg about;
         about.DoModal();
         return;
@@ -210,6 +214,7 @@ void CZalvoraDlg::OnRemoveShop()
 
 void CZalvoraDlg::OnSquareInfo(std::uint8_t index)
 {
+    SayBeforeBox();
     CCompInfo info;
     info.Fill(m_game.Square(index));
     info.DoModal();

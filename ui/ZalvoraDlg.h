@@ -12,6 +12,7 @@
 #include "game/Runtime.h"
 #include "platform/dialogs/Dialog.h"
 
+class Announcer;
 class BoardPicture;
 class BoardWidget;
 class CChip;
@@ -72,6 +73,14 @@ private:
     void ConnectKeys();
     void OnNextPane(bool forward);
     void ShowNewestMessage();
+    // Tells a screen reader of a change, once the window is active; SayBeforeBox then says at
+    // once what waits, as a box is about to open over the window.
+    void Say(const QString& text);
+    void SayBeforeBox();
+    // A money label's new text, told when it changes, with its player's group title.
+    // Names every square again from its record and chips, after the game changed them.
+    void RefreshSquareNames();
+    void SetMoneyLabel(QLabel* label, const QGroupBox* group, const QString& text);
     void CreateHoldingsColumns();
     void LayoutControls();
     void CreateSquares();
@@ -109,6 +118,9 @@ private:
     bool m_newestLinePending = false;
 
     QIcon m_hIcon;
+
+    // Made once the window has its start-up state, so that only the game's changes are told.
+    Announcer* m_announcer = nullptr;
 
     // The board: one widget that draws the squares, the chips in them and the shop markers,
     // created at start-up and destroyed with the window.

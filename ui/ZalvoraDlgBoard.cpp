@@ -29,6 +29,8 @@ void CZalvoraDlg::CreateSquares()
     // Made after the template's controls, the board is read to assistive technology after them;
     // its shape leaves the controls inside the ring their own clicks.
     m_board = new BoardWidget(this);
+    connect(m_board, &BoardWidget::noInformation, this,
+            [this](std::uint8_t index) { Say(NoInformationText(m_squares[index]->Word())); });
     for (std::uint8_t i = 0; i < kSquareCount; ++i) {
         auto* square = new CFieldItem(m_board, m_game.Square(i), i);
         m_squares[i] = square;

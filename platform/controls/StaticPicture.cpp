@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "platform/controls/PicturePainting.h"
+#include "platform/dialogs/ModalGate.h"
 
 // What assistive technology sees of a picture with the notify style: a picture with a press
 // action, which is the control's click. The others are Qt's plain labels.
@@ -38,10 +39,9 @@ public:
             QAccessibleWidget::doAction(actionName);
             return;
         }
-        // The press returns at once, as a button's does: the click comes from the event loop.
         if (Pressable()) {
             CStaticPicture* picture = Picture();
-            QMetaObject::invokeMethod(picture, [picture] { emit picture->clicked(); }, Qt::QueuedConnection);
+            platform::QueueBusPress(*picture, picture, [picture] { emit picture->clicked(); });
         }
     }
 
