@@ -141,9 +141,10 @@ void Announcer::SayPendingNow()
         Flush();
 }
 
-const QStringList& Announcer::Pending() const
+void Announcer::SayAfterBox()
 {
-    return m_pending;
+    if (!m_pending.isEmpty())
+        QueueFlush();
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)

@@ -25,9 +25,10 @@ public:
     void Say(const QString& text);
     // Says what waits now, while the window is still active: before a box opens over it.
     void SayPendingNow();
-
-    // The texts said so far that are still waiting.
-    const QStringList& Pending() const;
+    // Says what waits once the window is active, after a box over it has closed: at the next turn
+    // of the event loop if the window manager never took the window's activation away, else once
+    // it gives it back.
+    void SayAfterBox();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

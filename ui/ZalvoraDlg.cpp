@@ -162,6 +162,7 @@ void CZalvoraDlg::OnSysCommand(unsigned id)
         SayBeforeBox();
         CAboutDlg about;
         about.DoModal();
+        SayAfterBox();
         return;
     }
     CDialog::OnSysCommand(id);
@@ -218,4 +219,5 @@ void CZalvoraDlg::OnSquareInfo(std::uint8_t index)
     CCompInfo info;
     info.Fill(m_game.Square(index));
     info.DoModal();
+    SayAfterBox();
 }

@@ -74,9 +74,11 @@ private:
     void OnNextPane(bool forward);
     void ShowNewestMessage();
     // Tells a screen reader of a change, once the window is active; SayBeforeBox then says at
-    // once what waits, as a box is about to open over the window.
+    // once what waits, as a box is about to open over the window, and SayAfterBox what came
+    // while it was open, once the window is active again.
     void Say(const QString& text);
     void SayBeforeBox();
+    void SayAfterBox();
     // A money label's new text, told when it changes, with its player's group title.
     // Names every square again from its record and chips, after the game changed them.
     void RefreshSquareNames();

@@ -66,6 +66,12 @@ void CZalvoraDlg::SayBeforeBox()
         m_announcer->SayPendingNow();
 }
 
+void CZalvoraDlg::SayAfterBox()
+{
+    if (m_announcer != nullptr)
+        m_announcer->SayAfterBox();
+}
+
 void CZalvoraDlg::RefreshSquareNames()
 {
     for (CFieldItem* square : m_squares)
@@ -123,7 +129,9 @@ bool CZalvoraDlg::AskYesNo(const std::string& text, const std::string& caption, 
 {
     const unsigned type = platform::kMbYesNo | (icon == QuestionIcon::Question ? platform::kMbIconQuestion : 0u);
     SayBeforeBox();
-    return platform::MessageBox(this, FromUtf8(text), FromUtf8(caption), type) == platform::kIdYes;
+    const bool yes = platform::MessageBox(this, FromUtf8(text), FromUtf8(caption), type) == platform::kIdYes;
+    SayAfterBox();
+    return yes;
 }
 
 void CZalvoraDlg::ShowNotice(const std::string& text, const std::string& caption, NoticeIcon icon)
@@ -131,6 +139,7 @@ void CZalvoraDlg::ShowNotice(const std::string& text, const std::string& caption
     const unsigned type = platform::kMbOk | (icon == NoticeIcon::Exclamation ? platform::kMbIconExclamation : 0u);
     SayBeforeBox();
     platform::MessageBox(this, FromUtf8(text), FromUtf8(caption), type);
+    SayAfterBox();
 }
 
 void CZalvoraDlg::ShowDice(std::uint8_t first, std::uint8_t second)
@@ -165,20 +174,29 @@ void CZalvoraDlg::HideShopMarker(std::uint8_t index)
 
 void CZalvoraDlg::FillHoldingsList(const std::vector<HoldingsRow>& rows)
 {
-    m_holdingsList->clear();
+    // The rows are written over in place, and only the rows beyond the new count go or come at
+    // the end: a list emptied and filled again leaves the accessible table it gave a screen
+    // reader out of step with its rows.
     const int count = static_cast<int>(rows.size());
+    while (m_holdingsList->topLevelItemCount() > count)
+        delete m_holdingsList->takeTopLevelItem(m_holdingsList->topLevelItemCount() - 1);
+    while (m_holdingsList->topLevelItemCount() < count)
+        new QTreeWidgetItem(m_holdingsList);
     for (int i = 0; i < count; ++i) {
         const HoldingsRow& row = rows[static_cast<std::size_t>(i)];
-        auto* item = new QTreeWidgetItem(m_holdingsList, QStringList{FromUtf8(row.product), FromUtf8(row.shops),
-                                                                     FromUtf8(row.price), FromUtf8(row.income)});
-        // A screen reader reads a row cell by cell, without the headings above them or where
-        // the row stands: each cell says its column's heading, the first also the row's place.
-        for (int column = 0; column < item->columnCount(); ++column)
+        QTreeWidgetItem* item = m_holdingsList->topLevelItem(i);
+        const QStringList texts{FromUtf8(row.product), FromUtf8(row.shops), FromUtf8(row.price), FromUtf8(row.income)};
+        for (int column = 0; column < texts.size(); ++column) {
+            item->setText(column, texts[column]);
+            // A screen reader reads a row cell by cell, without the headings above them or where
+            // the row stands: each cell says its column's heading, the first also the row's place.
             item->setData(column, Qt::AccessibleTextRole,
-                          HoldingsCellAccessibleText(m_holdingsList->headerItem()->text(column), item->text(column),
+                          HoldingsCellAccessibleText(m_holdingsList->headerItem()->text(column), texts[column],
                                                      column == 0 ? i + 1 : 0, count));
+        }
     }
-    m_holdingsList->clearSelection();
+    // No row selected and none current, as in a list filled anew.
+    m_holdingsList->selectionModel()->clear();
     // A purchase or a sale changes a square's owner.
     RefreshSquareNames();
 }
@@ -194,5 +212,7 @@ std::optional<std::string> CZalvoraDlg::SelectedRowText() const
 Card CZalvoraDlg::ShowCard(const CardShowing& card)
 {
     SayBeforeBox();
-    return card.kind == CardKind::Fortune ? ShowCardIn<CFortune>(card) : ShowCardIn<CLottery>(card);
+    const Card drawn = card.kind == CardKind::Fortune ? ShowCardIn<CFortune>(card) : ShowCardIn<CLottery>(card);
+    SayAfterBox();
+    return drawn;
 }
