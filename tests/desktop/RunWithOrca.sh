@@ -22,6 +22,12 @@ exec env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
         sleep 0.1
     done
+    # Orca refuses to start beside another Orca of the same user, whatever its display: a run
+    # of another build waits for the one before it to end.
+    for i in $(seq 300); do
+        pgrep -u "$(id -u)" -x orca >/dev/null || break
+        sleep 1
+    done
     orca -u "$0/orca" --debug-file="$ZALVORA_ORCA_LOG" >"$0/orca.out" 2>&1 &
     reader=$!
     status=0
