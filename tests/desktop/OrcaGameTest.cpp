@@ -3,8 +3,7 @@
 // carry every figure a sighted player sees at that step, in order. Qt says nothing of a stale
 // accessible object meanwhile.
 #include <QApplication>
-#include <QMenu>
-#include <QMutex>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
