@@ -150,27 +150,39 @@ TEST_F(OrcaGameTest, AWholeGameIsHeardStepByStep)
     const QString enter = QStringLiteral("Return");
     const QString escape = QStringLiteral("Escape");
 
+    // A throw that opens a box: what the window told before the box and after it, in order, and
+    // the box itself, whose question comes before every answer's result. Orca 43 speaks what was
+    // told before the box first, as a sighted player sees it; Orca 48 presents the box's window
+    // before the notifications waiting in its queue, so the box's place among the earlier ones is
+    // left open.
+    const auto heard = [](const QStringList& said, const QStringList& told, const QString& box,
+                          const QStringList& afterBox) -> ::testing::AssertionResult {
+        QStringList boxThenAfter{box};
+        boxThenAfter << afterBox;
+        if (::testing::AssertionResult result = SaidInOrder(said, told + afterBox); !result)
+            return result;
+        return SaidInOrder(said, boxThenAfter);
+    };
     // 0 -> 7 "Горячая линия": the dice, the square, the move, the question, and once it is
-    // answered the purchase and both money figures, after the window is back.
-    EXPECT_TRUE(SaidInOrder(Throw(3, 4, {{enter}}),
-                            {"Кубик: 3, Кубик: 4", "услуги, Горячая линия от услуги, владелец: бесхозное предприятие, цена $105",
-                             "Вы двигаетесь на 7 позиций", "Купить 'Горячая линия' входящий в состав 'услуги' за $105?",
-                             "Купили 'Горячая линия' от 'услуги' за $105", "Игрок 1, Наличные: $1895",
-                             "Игрок 1, Владения: $105"}));
+    // answered the purchase and both money figures.
+    EXPECT_TRUE(heard(Throw(3, 4, {{enter}}),
+                      {"Кубик: 3, Кубик: 4", "услуги, Горячая линия от услуги, владелец: бесхозное предприятие, цена $105",
+                       "Вы двигаетесь на 7 позиций"},
+                      "Купить 'Горячая линия' входящий в состав 'услуги' за $105?",
+                      {"Купили 'Горячая линия' от 'услуги' за $105", "Игрок 1, Наличные: $1895", "Игрок 1, Владения: $105"}));
     // 7 -> 13, luck: a Fortune card of $200 lost.
-    EXPECT_TRUE(SaidInOrder(Throw(3, 3, {{enter}}, 1),
-                            {"Кубик: 3, Кубик: 3", "СУДЬБА, фишка игрока 1", "Вы двигаетесь на 6 позиций",
-                             "Фортуна", "убыток $200", "Игрок 1, Наличные: $1695"}));
+    EXPECT_TRUE(heard(Throw(3, 3, {{enter}}, 1), {"Кубик: 3, Кубик: 3", "СУДЬБА, фишка игрока 1", "Вы двигаетесь на 6 позиций"},
+                      "убыток $200", {"Игрок 1, Наличные: $1695"}));
     // 13 -> 19 "Windows XP", refused: nothing changes after the box.
     const QStringList refused = Throw(3, 3, {{escape}});
-    EXPECT_TRUE(SaidInOrder(refused, {"MS, Windows XP от Microsoft", "Купить 'Windows XP'"}));
+    EXPECT_TRUE(heard(refused, {"MS, Windows XP от Microsoft", "Вы двигаетесь на 6 позиций"}, "Купить 'Windows XP'", {}));
     EXPECT_FALSE(SaidInOrder(refused, {"Купили"}));
     // 19 -> 27 "Сервис-центр", bought; 27 -> 33 luck; 33 -> 37 a Lottery ticket of $10.
-    EXPECT_TRUE(SaidInOrder(Throw(4, 4, {{enter}}),
-                            {"Кубик: 4, Кубик: 4", "Купили 'Сервис-центр' от 'услуги' за $405", "Игрок 1, Наличные: $1290"}));
-    EXPECT_TRUE(SaidInOrder(Throw(3, 3, {{enter}}, 1), {"убыток $200", "Игрок 1, Наличные: $1090"}));
-    EXPECT_TRUE(SaidInOrder(Throw(2, 2, {{enter}}, 6),
-                            {"ЛОТЕРЕЯ, фишка игрока 1", "Лотерея", "Государственная лотерея: $10", "Игрок 1, Наличные: $1100"}));
+    EXPECT_TRUE(heard(Throw(4, 4, {{enter}}), {"Кубик: 4, Кубик: 4"}, "Купить 'Сервис-центр'",
+                      {"Купили 'Сервис-центр' от 'услуги' за $405", "Игрок 1, Наличные: $1290"}));
+    EXPECT_TRUE(heard(Throw(3, 3, {{enter}}, 1), {"СУДЬБА, фишка игрока 1"}, "убыток $200", {"Игрок 1, Наличные: $1090"}));
+    EXPECT_TRUE(heard(Throw(2, 2, {{enter}}, 6), {"ЛОТЕРЕЯ, фишка игрока 1"}, "Государственная лотерея: $10",
+                      {"Игрок 1, Наличные: $1100"}));
     // 37 -> 3 past the start: the $200 as the cash changes, then the tax.
     EXPECT_TRUE(SaidInOrder(Throw(3, 3),
                             {"Кубик: 3, Кубик: 3", "Игрок 1, Наличные: $1300", "НАЛОГИ, фишка игрока 1",
@@ -215,7 +227,7 @@ TEST_F(OrcaGameTest, AWholeGameIsHeardStepByStep)
 
     // Into debt: 3 -> 13, a Fortune card of $200 lost, the cash heard below zero; the next throw
     // is refused with the box's text.
-    EXPECT_TRUE(SaidInOrder(Throw(5, 5, {{enter}}, 1), {"убыток $200", "Игрок 1, Наличные: $-46"}));
+    EXPECT_TRUE(heard(Throw(5, 5, {{enter}}, 1), {}, "убыток $200", {"Игрок 1, Наличные: $-46"}));
     // The debt is checked before the dice are thrown.
     EXPECT_TRUE(SaidInOrder(Step({QStringLiteral("F5")}, {{enter}}), {"Сначала ликвидируйте задолженность!"}));
 
