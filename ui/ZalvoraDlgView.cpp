@@ -176,7 +176,13 @@ void CZalvoraDlg::FillHoldingsList(const std::vector<HoldingsRow>& rows)
 {
     // The rows are written over in place, and only the rows beyond the new count go or come at
     // the end: a list emptied and filled again leaves the accessible table it gave a screen
-    // reader out of step with its rows.
+    // reader out of step with its rows. As in a list filled anew, no row is left selected or
+    // current, and nobody is told that the selection went: the buttons stay as the handler that
+    // changed the rows set them.
+    {
+        const QSignalBlocker quiet(m_holdingsList->selectionModel());
+        m_holdingsList->selectionModel()->clear();
+    }
     const int count = static_cast<int>(rows.size());
     while (m_holdingsList->topLevelItemCount() > count)
         delete m_holdingsList->takeTopLevelItem(m_holdingsList->topLevelItemCount() - 1);
@@ -195,8 +201,7 @@ void CZalvoraDlg::FillHoldingsList(const std::vector<HoldingsRow>& rows)
                                                      column == 0 ? i + 1 : 0, count));
         }
     }
-    // No row selected and none current, as in a list filled anew.
-    m_holdingsList->selectionModel()->clear();
+    m_holdingsList->viewport()->update();
     // A purchase or a sale changes a square's owner.
     RefreshSquareNames();
 }
