@@ -3,6 +3,7 @@
 
 #include "game/Format.h"
 #include "game/Shops.h"
+#include "game/SquareRecord.h"
 
 QString DieAccessibleName(std::uint8_t face)
 {
@@ -23,9 +24,23 @@ QString ChipAccessibleName(int player)
     return QString::fromStdString(Format("Фишка игрока %d", player));
 }
 
-QString SquareAccessibleName(const QString& word, const std::string& productName)
+QString SquareAccessibleName(const SquareFacts& square)
 {
-    return QString::fromStdString(Format("%s, %s", word.toStdString().c_str(), productName.c_str()));
+    std::string name = square.word.toStdString();
+    if (const SquareRecord* record = square.record) {
+        const std::string owner = SquareRecord::OwnerName(static_cast<std::uint32_t>(record->m_owner));
+        name += Format(", %s от %s, владелец: %s, цена $%d, ", record->m_productName.c_str(),
+                       record->m_companyName.c_str(), owner.c_str(), record->m_price);
+        name += record->m_mortgaged ? std::string("заложено") : Format("магазинов: %d", record->m_shops);
+    }
+    for (const int player : square.chips)
+        name += Format(", фишка игрока %d", player);
+    return QString::fromStdString(name);
+}
+
+QString NoInformationText(const QString& word)
+{
+    return QString::fromStdString(Format("%s: информации нет", word.toStdString().c_str()));
 }
 
 QString BoardAccessibleName()

@@ -4,6 +4,9 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+struct SquareRecord;
 
 // A die showing face: "Кубик: 4".
 QString DieAccessibleName(std::uint8_t face);
@@ -15,9 +18,21 @@ QString ShopMarkerAccessibleName(int bitmap);
 // Player 1's or player 2's chip: "Фишка игрока 1".
 QString ChipAccessibleName(int player);
 
-// An ownable square: the word on its picture, then its product ("ADOBE, Acrobat"). The other
-// squares are named by their word alone.
-QString SquareAccessibleName(const QString& word, const std::string& productName);
+// What a square shows a sighted player, and what its record adds: its owner, price, shops or
+// mortgage, and the players whose chips stand on it.
+struct SquareFacts {
+    QString word;               // the word on its picture
+    const SquareRecord* record; // an ownable square's record; null for the other squares
+    std::vector<int> chips;     // the players whose chips stand on it, in order
+};
+
+// An ownable square: the word on its picture, its product and company, owner, price, and shops
+// or mortgage ("ADOBE, Acrobat от Adobe, владелец: игрок 1, цена $140, магазинов: 2"); the
+// other squares by their word alone; then the chips on it ("фишка игрока 1").
+QString SquareAccessibleName(const SquareFacts& square);
+
+// What a square without information says when it is asked for some: "СТАРТ: информации нет".
+QString NoInformationText(const QString& word);
 
 // The board as a whole, the pane that holds the squares: "Игровое поле".
 QString BoardAccessibleName();

@@ -32,7 +32,7 @@ int IndexOfPicture(const std::vector<BoardPicture*>& pictures, const QAccessible
 }
 
 // A picture as the static window it stands for reads: a square is a picture with a press action,
-// its click, as a notify picture control's; a chip or a marker is Qt's plain label.
+// its click, as a notify picture control's; a chip or a marker a picture with none.
 class AccessibleBoardPicture final : public QAccessibleObject, public QAccessibleActionInterface {
 public:
     explicit AccessibleBoardPicture(BoardPicture* picture)
@@ -77,9 +77,11 @@ public:
         return text == QAccessible::Name ? Picture()->AccessibleName() : QString();
     }
 
+    // Every picture is a picture: a chip or a marker read as a label would be read again, as a
+    // loose label of the window, each time the window comes back.
     QAccessible::Role role() const override
     {
-        return Square() != nullptr ? QAccessible::Graphic : QAccessible::StaticText;
+        return QAccessible::Graphic;
     }
 
     QAccessible::State state() const override
@@ -108,16 +110,12 @@ public:
         return Pressable() ? QStringList{pressAction()} : QStringList();
     }
 
-    // The press returns at once, as a button's does: the click comes from the event loop. A box
-    // open over the window refuses it now, and the square's click is refused again if one is
-    // open when the click comes.
     void doAction(const QString& actionName) override
     {
-        if (actionName != pressAction() || !Pressable() || platform::IsBlockedByModal(*Board()))
+        if (actionName != pressAction() || !Pressable())
             return;
         BoardWidget* board = Board();
-        QMetaObject::invokeMethod(board, [board, index = Square()->Index()] { board->ClickSquare(index); },
-                                  Qt::QueuedConnection);
+        platform::QueueBusPress(*board, board, [board, index = Square()->Index()] { board->ClickSquare(index); });
     }
 
     QStringList keyBindingsForAction(const QString&) const override

@@ -91,25 +91,6 @@ int SquareIndexAt(QPoint point)
     return -1;
 }
 
-std::uint8_t SquareInDirection(std::uint8_t index, QPoint direction)
-{
-    if (index >= kSquareCount)
-        return index;
-    const QPoint from = SquareRect(index).center();
-    std::uint8_t best = index;
-    int bestReach = 0;
-    for (const int step : {kSquareCount - 1, 1}) {
-        const auto next = static_cast<std::uint8_t>((index + step) % kSquareCount);
-        const QPoint towards = SquareRect(next).center() - from;
-        const int reach = QPoint::dotProduct(towards, direction);
-        if (reach > bestReach) {
-            best = next;
-            bestReach = reach;
-        }
-    }
-    return best;
-}
-
 QRect ChipRect(QSize squareSize, std::uint8_t index, int player)
 {
     if (index >= kSquareCount || player < 1 || player > 2)

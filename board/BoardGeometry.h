@@ -19,11 +19,6 @@ QRect BoardRect();
 // or off the board).
 int SquareIndexAt(QPoint point);
 
-// The square next to square index round the ring (index - 1 or index + 1) that lies in the
-// direction on the screen (an arrow's: (1, 0) right, (0, 1) down, ...); index itself when neither
-// does, as for Up on the top row. At a corner the two directions along its sides each lead on.
-std::uint8_t SquareInDirection(std::uint8_t index, QPoint direction);
-
 // The 20 x 20 rectangle of player 1's or player 2's chip inside square index, in the square's own
 // coordinates, for a square of the given size; a null rectangle for another player or index.
 QRect ChipRect(QSize squareSize, std::uint8_t index, int player);

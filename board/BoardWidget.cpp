@@ -188,30 +188,44 @@ void BoardWidget::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    QPoint direction;
+    // The frame goes round the ring in the order of play, whatever side of the board it is on:
+    // Right and Down forward, Left and Up back, from the last square to the start and back.
+    constexpr int kLast = kSquareCount - 1;
     switch (event->key()) {
-    case Qt::Key_Left: direction = QPoint(-1, 0); break;
-    case Qt::Key_Right: direction = QPoint(1, 0); break;
-    case Qt::Key_Up: direction = QPoint(0, -1); break;
-    case Qt::Key_Down: direction = QPoint(0, 1); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        SetFocusSquare(static_cast<std::uint8_t>((m_focusSquare + 1) % kSquareCount));
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        SetFocusSquare(static_cast<std::uint8_t>((m_focusSquare + kLast) % kSquareCount));
+        break;
+    case Qt::Key_Home:
+        SetFocusSquare(0);
+        break;
+    case Qt::Key_End:
+        SetFocusSquare(kLast);
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        // Accepted whatever the square does, so that Enter does not close the window.
-        event->accept();
-        ClickSquare(m_focusSquare);
-        return;
+        // Accepted whatever the square does, so that Enter does not close the window. A square
+        // with no information opens nothing, as its click does; from the keyboard it says so.
+        if (Square(m_focusSquare) != nullptr && !IsPurchasable(m_focusSquare))
+            emit noInformation(m_focusSquare);
+        else
+            ClickSquare(m_focusSquare);
+        break;
     default:
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    MoveFocusSquare(SquareInDirection(m_focusSquare, direction));
 }
 
-void BoardWidget::MoveFocusSquare(std::uint8_t index)
+void BoardWidget::SetFocusSquare(std::uint8_t index)
 {
-    if (index == m_focusSquare)
+    if (index == m_focusSquare || index >= kSquareCount)
         return;
     UpdateWindowRect(SquareRect(m_focusSquare));
     m_focusSquare = index;

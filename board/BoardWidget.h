@@ -24,8 +24,9 @@ struct SquareRecord;
 // included, so that the window need not draw beneath it.
 //
 // The keyboard reaches it only when the window gives it the focus (it is no tab stop): the arrow
-// keys then move a focus frame from square to square round the ring, and Enter or Space clicks
-// the framed square. The frame is drawn only while the board has the focus.
+// keys then move a focus frame from square to square round the ring (Right and Down forward, Left
+// and Up back, wrapping at the start; Home and End to the start and the last square), and Enter
+// or Space clicks the framed square. The frame is drawn only while the board has the focus.
 //
 // Assistive technology reads the board as one pane whose children are its squares (each with its
 // chips) and then its markers, as the picture controls they stand for would read.
@@ -52,6 +53,8 @@ public:
     CFieldItem* SquareAt(QPoint windowPoint) const;
     // The square the focus frame stands on, while the board has the focus or not.
     std::uint8_t FocusSquare() const;
+    // Puts the frame on the square, and tells assistive technology while the board has the focus.
+    void SetFocusSquare(std::uint8_t index);
 
     // The click on a square, by the mouse, the keyboard or assistive technology: an ownable
     // square asks for its information box, the ten others (corners, taxes, luck and lottery) do
@@ -60,6 +63,9 @@ public:
 
 signals:
     void infoRequested(std::uint8_t index);
+    // Enter or Space on a square that has no information to show (a corner, a tax, luck or
+    // lottery square): nothing opens, and the window says so.
+    void noInformation(std::uint8_t index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,7 +78,6 @@ protected:
 private:
     // Draws again the part of the window's client area that the rectangle covers.
     void UpdateWindowRect(const QRect& rect);
-    void MoveFocusSquare(std::uint8_t index);
     // Tells assistive technology which square has the focus.
     void ReportFocusSquare();
 

@@ -3,6 +3,7 @@
 
 #include "AccessibleNames.h"
 #include "BoardGeometry.h"
+#include "CChip.h"
 #include "game/Format.h"
 #include "game/Squares.h"
 #include "res/Resources.h"
@@ -31,9 +32,18 @@ std::uint8_t CFieldItem::IndexFromId(std::uint32_t id)
     return static_cast<std::uint8_t>(id - kSquareIdBase);
 }
 
+QString CFieldItem::Word() const
+{
+    return res::BitmapWord(SquareBitmapNumber(Index()));
+}
+
 void CFieldItem::RefreshAccessibleName()
 {
-    const std::uint8_t index = Index();
-    const QString word = res::BitmapWord(SquareBitmapNumber(index));
-    SetAccessibleName(IsPurchasable(index) ? SquareAccessibleName(word, m_record.m_productName) : word);
+    SquareFacts facts{Word(), IsPurchasable(Index()) ? &m_record : nullptr, {}};
+    for (const BoardPicture* picture : Children()) {
+        const auto* chip = qobject_cast<const CChip*>(picture);
+        if (chip != nullptr && chip->IsVisible())
+            facts.chips.push_back(chip->Player());
+    }
+    SetAccessibleName(SquareAccessibleName(facts));
 }

@@ -20,8 +20,11 @@ public:
     std::uint8_t Index() const;
     static std::uint8_t IndexFromId(std::uint32_t id);
 
-    // Names the square for assistive technology from its picture and, for an ownable square, its
-    // product. The square names itself when it is made; this names it again from the record.
+    // The word on its picture.
+    QString Word() const;
+
+    // Names the square for assistive technology from its picture, its record and the chips on
+    // it. The square names itself when it is made; this names it again once any of them changed.
     void RefreshAccessibleName();
 
 private:

@@ -3,9 +3,15 @@
 
 #include <string>
 
+#include "Announcer.h"
 #include "platform/dialogs/DataExchange.h"
 #include "res/templates/AboutTexts.h"
 #include "res/templates/DialogIds.h"
+
+QString LinkAnnouncement(const QString& text)
+{
+    return QStringLiteral("ссылка ") + text;
+}
 
 CAboutDlg::CAboutDlg(QWidget* parent)
     : CDialog(dlg::kAboutBox, parent)
@@ -30,5 +36,12 @@ bool CAboutDlg::OnInitDialog()
     m_homePageLink.SetUrl(about::kHomePage);
     m_homePageLink.SetHoverCursor(std::nullopt);
     setCursor(Qt::ArrowCursor);
+    // A screen reader reads the box's title and its notice, which it takes for the box's text;
+    // the name, the version and the two links are told once the box is active.
+    auto* announcer = new Announcer(this);
+    announcer->Say(QString::fromUtf8(about::kTitle) + QStringLiteral(", ") +
+                   platform::GetWindowText(GetDlgItem(idc::kVersion)));
+    for (const CHyperLink* link : {&m_mailLink, &m_homePageLink})
+        announcer->Say(LinkAnnouncement(platform::GetWindowText(link)));
     return true;
 }

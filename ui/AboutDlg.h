@@ -4,6 +4,9 @@
 #include "HyperLink.h"
 #include "platform/dialogs/Dialog.h"
 
+// What the About box tells a screen reader of a link: "ссылка http://www.example.org/zalvora/".
+QString LinkAnnouncement(const QString& text);
+
 // CAboutDlg dlg(parent); dlg.DoModal(); — each opening starts with both links unvisited.
 class CAboutDlg : public CDialog {
     Q_OBJECT

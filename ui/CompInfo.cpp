@@ -3,6 +3,7 @@
 
 #include <QLabel>
 
+#include "Announcer.h"
 #include "game/Format.h"
 #include "game/SquareRecord.h"
 #include "game/Texts.h"
@@ -44,7 +45,24 @@ bool CCompInfo::OnInitDialog()
     CDialog::OnInitDialog();
     m_mortgagedLabel->setVisible(m_isMortgaged);
     LabelValuesByTheirNames();
+    TellValues();
     return true;
+}
+
+void CCompInfo::TellValues()
+{
+    // A screen reader reads a label with its buddy only when one of them has the focus: each
+    // name and its value are told once the dialog is active, then the mortgage if it is shown.
+    auto* announcer = new Announcer(this);
+    for (const int id : {idc::kProduct, idc::kCompany, idc::kOwner, idc::kPrice, idc::kShops}) {
+        QWidget* value = GetDlgItem(id);
+        for (const QLabel* name : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (name->buddy() == value)
+                announcer->Say(name->text() + QStringLiteral(" ") + platform::GetWindowText(value));
+        }
+    }
+    if (m_isMortgaged)
+        announcer->Say(m_mortgagedLabel->text());
 }
 
 void CCompInfo::LabelValuesByTheirNames()

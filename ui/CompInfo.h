@@ -34,4 +34,5 @@ protected:
 
 private:
     void LabelValuesByTheirNames();
+    void TellValues();
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -101,18 +102,9 @@ public:
             QAccessibleWidget::doAction(actionName);
             return;
         }
-        // Refused, as the mouse is, while a box is open over the link's dialog, whether it came
-        // before the press or before the click.
         CHyperLink* link = Link();
-        if (!link->isEnabled() || platform::IsBlockedByModal(*link))
-            return;
-        QMetaObject::invokeMethod(
-            link,
-            [link] {
-                if (!platform::IsBlockedByModal(*link))
-                    link->OnClicked();
-            },
-            Qt::QueuedConnection);
+        if (link->isEnabled())
+            platform::QueueBusPress(*link, link, [link] { link->OnClicked(); });
     }
 
 private:
@@ -159,6 +151,9 @@ void CHyperLink::PreSubclassWindow()
     setFont(m_font);
     // A static sees every move of the pointer over it, not only with a button held.
     setMouseTracking(true);
+    // Tab reaches the link, after the controls that come before it, so that the keys alone open
+    // it; a click gives no focus, as a static's does not.
+    setFocusPolicy(Qt::TabFocus);
     m_attached = true;
     FitToText();
     LoadHandCursor();
@@ -306,6 +301,20 @@ void CHyperLink::mousePressEvent(QMouseEvent* event)
         OnClicked();
     else
         QLabel::mousePressEvent(event);
+}
+
+void CHyperLink::keyPressEvent(QKeyEvent* event)
+{
+    // Enter and Space open the focused link, as they press a focused button; Enter does not
+    // reach the dialog's default button.
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            OnClicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void CHyperLink::mouseDoubleClickEvent(QMouseEvent* event)

@@ -13,6 +13,7 @@
 #include "platform/controls/ToolTipCtrl.h"
 
 class QEnterEvent;
+class QKeyEvent;
 class QEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -21,8 +22,9 @@ class QPaintEvent;
 // label's text underlined in the link colour, in the hover colour while the pointer is over it
 // and in the visited colour after a successful open; shows the hand cursor and a tooltip with
 // its target; and opens the target on a click: through the shell first, then with the command
-// registered for web pages. A failed open beeps and explains the error in a message box. To
-// assistive technology it is a link with a press action.
+// registered for web pages. A failed open beeps and explains the error in a message box. Tab
+// reaches it, and Enter or Space opens it. To assistive technology it is a link with a press
+// action.
 class CHyperLink : public QLabel {
     Q_OBJECT
 
@@ -61,6 +63,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "AboutDlg.h"
+#include "Announcer.h"
 #include "CompInfo.h"
 #include "board/AccessibleNames.h"
 #include "board/BoardGeometry.h"
@@ -124,10 +125,12 @@ bool CZalvoraDlg::OnInitDialog()
     CreateChips(1);
     CreateChips(2);
     CreateShopMarkers();
+    RefreshSquareNames();
     m_game.SetStartState();
     m_game.SeedRandom();
     m_game.UpdateMoneyLabels();
     ShowNewestMessage();
+    m_announcer = new Announcer(this);
     return true;
 }
 
@@ -165,8 +168,10 @@ void CZalvoraDlg::CreateHoldingsColumns()
 void CZalvoraDlg::OnSysCommand(unsigned id)
 {
     if ((id & 0xFFF0u) == kIdmAboutBox) {
+        SayBeforeBox();
         CAboutDlg about;
         about.DoModal();
+        SayAfterBox();
         return;
     }
     CDialog::OnSysCommand(id);
@@ -225,7 +230,9 @@ void CZalvoraDlg::OnRemoveShop()
 
 void CZalvoraDlg::OnSquareInfo(std::uint8_t index)
 {
+    SayBeforeBox();
     CCompInfo info;
     info.Fill(m_game.Square(index));
     info.DoModal();
+    SayAfterBox();
 }

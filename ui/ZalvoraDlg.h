@@ -11,6 +11,7 @@
 #include "game/Runtime.h"
 #include "platform/dialogs/Dialog.h"
 
+class Announcer;
 class BoardWidget;
 class CSystemMenu;
 class CStaticPicture;
@@ -72,6 +73,16 @@ private:
     // was: at the end of every handler and before a box or dialog opens over the window, so that
     // the window is never painted with a handler's lines but not its newest in view.
     void ShowNewestMessage();
+    // Tells a screen reader of a change, once the window is active; SayBeforeBox then says at
+    // once what waits, as a box is about to open over the window, and SayAfterBox what came
+    // while it was open, once the window is active again.
+    void Say(const QString& text);
+    void SayBeforeBox();
+    void SayAfterBox();
+    // A money label's new text, told when it changes, with its player's group title.
+    // Names every square again from its record and chips, after the game changed them.
+    void RefreshSquareNames();
+    void SetMoneyLabel(QLabel* label, const QGroupBox* group, const QString& text);
     void CreateHoldingsColumns();
     void LayoutControls();
     void CreateSquares();
@@ -109,6 +120,9 @@ private:
     bool m_newestLinePending = false;
 
     QIcon m_hIcon;
+
+    // Made once the window has its start-up state, so that only the game's changes are told.
+    Announcer* m_announcer = nullptr;
 
     // The board: one widget that draws the squares, the chips in them and the shop markers, and
     // the one index of them, created at start-up and destroyed with the window.

@@ -17,6 +17,8 @@ void CZalvoraDlg::CreateSquares()
     // Made after the template's controls, the board is read to assistive technology after them;
     // its shape leaves the controls inside the ring their own clicks.
     m_board = new BoardWidget(this);
+    connect(m_board, &BoardWidget::noInformation, this,
+            [this](std::uint8_t index) { Say(NoInformationText(m_board->Square(index)->Word())); });
     for (std::uint8_t i = 0; i < kSquareCount; ++i)
         m_board->AddSquare(m_game.Square(i), i)->SetBitmap(SquareImage(i));
     platform::ConnectUnblocked(m_board, &BoardWidget::infoRequested, this, &CZalvoraDlg::OnSquareInfo);

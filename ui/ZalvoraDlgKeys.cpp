@@ -53,6 +53,8 @@ void CZalvoraDlg::OnNextPane(bool forward)
     const Pane next = (forward ? kForward : kBackward)[static_cast<int>(current)];
     switch (next) {
     case Pane::Board:
+        // The frame starts where the player's chip stands.
+        m_board->SetFocusSquare(m_game.State().m_position1);
         m_board->setFocus(Qt::ShortcutFocusReason);
         break;
     case Pane::Log:

@@ -5,4 +5,5 @@ target_sources(zalvora_ui PRIVATE
     ZalvoraDlgKeys.cpp
     ZalvoraDlgLayout.cpp
     ZalvoraDlgView.cpp
+    Announcer.cpp
 )

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QPointer>
 #include <memory>
 
 namespace platform {
@@ -30,6 +31,20 @@ void ConnectUnblockedClick(QAbstractButton* button, QWidget* window, std::functi
                          if (!*pressBlocked && !IsBlockedByModal(*window))
                              command();
                      });
+}
+
+void QueueBusPress(const QWidget& gated, QObject* context, std::function<void()> click)
+{
+    if (IsBlockedByModal(gated))
+        return;
+    QPointer<const QWidget> guard(&gated);
+    QMetaObject::invokeMethod(
+        context,
+        [guard, click = std::move(click)] {
+            if (guard != nullptr && !IsBlockedByModal(*guard))
+                click();
+        },
+        Qt::QueuedConnection);
 }
 
 void KeepSelectionWhileBlocked(QAbstractItemView& view)

@@ -23,6 +23,13 @@ bool IsBlockedByModal(const QWidget& widget);
 // all the same, and the button does not stay drawn down under the box meanwhile.
 void ConnectUnblockedClick(QAbstractButton* button, QWidget* window, std::function<void()> command);
 
+// A press on the accessibility bus of a control that offers one: it returns at once, as a
+// button's does, and click runs from the event loop, in context (which it dies with). Refused
+// while a modal window blocks gated (the control, or the window a popup of its own belongs to),
+// both when the press comes and when the click would run: a dialog the click opens must not run
+// inside the bus's call, and a box open meanwhile refuses it as it refuses the mouse.
+void QueueBusPress(const QWidget& gated, QObject* context, std::function<void()> click);
+
 // Connects signal of sender to handler of the window, which runs only while no modal window
 // blocks the window. The window, not the sender, is asked: a sender may be a window of its own,
 // such as the popup of the system menu.

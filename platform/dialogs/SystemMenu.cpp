@@ -125,11 +125,7 @@ void CSystemMenu::UpdateEntries()
 
 void CSystemMenu::OnTriggered(QAction* action)
 {
-    // The command is reported from the event loop, not inside the trigger: a screen reader's
-    // press of an entry returns at once, as a button's does, though the command opens a dialog.
-    // An entry pressed while a box blocks the window stays refused after the box has gone.
-    if (platform::IsBlockedByModal(*m_window))
-        return;
-    QMetaObject::invokeMethod(
-        this, [this, command = CommandOf(action)] { emit commandChosen(command); }, Qt::QueuedConnection);
+    // The command is reported from the event loop, not inside the trigger, as a bus press is:
+    // the command opens a dialog. The gate is the window's, the popup being a window of its own.
+    platform::QueueBusPress(*m_window, this, [this, command = CommandOf(action)] { emit commandChosen(command); });
 }

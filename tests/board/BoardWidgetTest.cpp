@@ -143,37 +143,57 @@ TEST(BoardGeometryLookUp, APointFindsTheSquareOfTheTable)
     EXPECT_EQ(BoardRect(), QRect(3, 3, 470, 470));
 }
 
-TEST(BoardKeys, TheArrowsGoRoundTheRingTheWayTheyPoint)
+TEST(BoardKeys, TheArrowsGoRoundTheRingInTheOrderOfPlay)
 {
-    const QPoint left(-1, 0), right(1, 0), up(0, -1), down(0, 1);
-    struct Case {
-        int from;
-        QPoint direction;
-        int to;
-    };
-    const Case cases[] = {
-        {0, right, 1},  {0, down, 39}, {0, left, 0},   {0, up, 0},    {5, right, 6},   {5, left, 4},   {5, down, 5},
-        {9, right, 10}, {10, down, 11}, {10, left, 9}, {15, down, 16}, {15, up, 14},   {20, left, 21}, {20, up, 19},
-        {25, left, 26}, {25, right, 24}, {30, up, 31},  {30, right, 29}, {35, up, 36}, {39, up, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from << " towards (" << c.direction.x() << ", " << c.direction.y() << ")");
-        EXPECT_EQ(SquareInDirection(static_cast<std::uint8_t>(c.from), c.direction), c.to);
-    }
-
-    // On the board itself: once round the ring clockwise and back.
     Board board;
     board.Window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&board.Window()));
     board.Widget().setFocus();
     ASSERT_TRUE(board.Widget().hasFocus());
-    const Qt::Key clockwise[] = {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up};
-    for (int i = 0; i < 40; ++i) {
-        QTest::keyClick(&board.Widget(), clockwise[i / 10]);
-        EXPECT_EQ(board.Widget().FocusSquare(), (i + 1) % 40) << i;
+    // Forward and back by any of the two keys of each way, wrapping at the start, on every side.
+    struct Case {
+        Qt::Key key;
+        int from;
+        int to;
+    };
+    const Case cases[] = {
+        {Qt::Key_Right, 0, 1},  {Qt::Key_Down, 0, 1},   {Qt::Key_Left, 0, 39}, {Qt::Key_Up, 0, 39},
+        {Qt::Key_Right, 9, 10}, {Qt::Key_Down, 15, 16}, {Qt::Key_Left, 25, 24}, {Qt::Key_Up, 35, 34},
+        {Qt::Key_Right, 39, 0}, {Qt::Key_Down, 39, 0},  {Qt::Key_Home, 27, 0}, {Qt::Key_End, 3, 39},
+        {Qt::Key_Home, 0, 0},   {Qt::Key_End, 39, 39},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " key " << c.key);
+        board.Widget().SetFocusSquare(static_cast<std::uint8_t>(c.from));
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&board.Widget(), &press);
+        EXPECT_TRUE(press.isAccepted());
+        EXPECT_EQ(board.Widget().FocusSquare(), c.to);
     }
-    QTest::keyClick(&board.Widget(), Qt::Key_Down);
-    EXPECT_EQ(board.Widget().FocusSquare(), 39);
+    // Once round the ring with Right alone.
+    board.Widget().SetFocusSquare(0);
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(&board.Widget(), Qt::Key_Right);
+    EXPECT_EQ(board.Widget().FocusSquare(), 0);
+}
+
+TEST(BoardKeys, EnterOnASquareWithoutInformationOpensNothingAndSaysSo)
+{
+    Board board;
+    board.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&board.Window()));
+    board.Widget().setFocus();
+    QSignalSpy none(&board.Widget(), &BoardWidget::noInformation);
+    for (const int index : {0, 3, 10, 13, 17, 20, 30}) {
+        QSignalSpy info(&board.Widget(), &BoardWidget::infoRequested);
+        board.Widget().SetFocusSquare(static_cast<std::uint8_t>(index));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&board.Widget(), &press);
+        EXPECT_TRUE(press.isAccepted()) << index << ": Enter does not reach the window";
+        EXPECT_EQ(info.count(), 0) << index;
+        ASSERT_EQ(none.count(), 1) << index;
+        EXPECT_EQ(none.takeFirst().at(0).value<std::uint8_t>(), index);
+    }
 }
 
 TEST(BoardKeys, EnterAndSpaceClickTheFramedSquare)
@@ -253,7 +273,9 @@ TEST(BoardAccessibility, ReadsAsAPaneOfSquaresWithTheirChipsThenMarkers)
     ASSERT_EQ(square->childCount(), 2);
     QAccessibleInterface* shownChip = square->child(0);
     QAccessibleInterface* hiddenChip = square->child(1);
-    EXPECT_EQ(shownChip->role(), QAccessible::StaticText);
+    // A picture, not a label: a screen reader reads a window's loose labels again each time the
+    // window comes back.
+    EXPECT_EQ(shownChip->role(), QAccessible::Graphic);
     EXPECT_EQ(shownChip->text(QAccessible::Name), QStringLiteral("Фишка игрока 1"));
     EXPECT_FALSE(shownChip->state().invisible);
     EXPECT_EQ(shownChip->rect().size(), QSize(20, 20));
@@ -263,7 +285,7 @@ TEST(BoardAccessibility, ReadsAsAPaneOfSquaresWithTheirChipsThenMarkers)
 
     QAccessibleInterface* shownMarker = pane->child(40);
     QAccessibleInterface* hiddenMarker = pane->child(45);
-    EXPECT_EQ(shownMarker->role(), QAccessible::StaticText);
+    EXPECT_EQ(shownMarker->role(), QAccessible::Graphic);
     EXPECT_TRUE(shownMarker->actionInterface() == nullptr || shownMarker->actionInterface()->actionNames().isEmpty());
     EXPECT_FALSE(shownMarker->state().invisible);
     EXPECT_TRUE(hiddenMarker->state().invisible);

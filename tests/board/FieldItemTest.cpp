@@ -9,6 +9,7 @@
 #include "AccessibleBus.h"
 #include "BoardFixture.h"
 #include "board/BoardGeometry.h"
+#include "board/CChip.h"
 #include "board/CFieldItem.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST(FieldItemClick, DependsOnTheSquareNotOnItsRecord)
     EXPECT_EQ(requests.count(), 1);
 }
 
-TEST(FieldItemAccessibleName, SaysThePictureWordAndForAnOwnableSquareItsProduct)
+TEST(FieldItemAccessibleName, SaysThePictureWordItsRecordAndTheChipsStandingOnIt)
 {
     struct Case {
         int index;
@@ -104,10 +105,8 @@ TEST(FieldItemAccessibleName, SaysThePictureWordAndForAnOwnableSquareItsProduct)
         {3, "tax", QStringLiteral("НАЛОГИ")},
         {17, "lottery", QStringLiteral("ЛОТЕРЕЯ")},
         {30, "some company", QStringLiteral("ПРОПУСК ХОДА")},
-        {1, "Mandrake", QStringLiteral("LiNUX, Mandrake")},
-        {11, "Acrobat", QStringLiteral("ADOBE, Acrobat")},
-        {15, "C programmer", QStringLiteral("персонал, C programmer")},
-        {27, "Сервис-центр", QStringLiteral("услуги, Сервис-центр")},
+        {1, "Mandrake", QStringLiteral("LiNUX, Mandrake от big group, владелец: бесхозное предприятие, цена $1000, магазинов: 0")},
+        {27, "Сервис-центр", QStringLiteral("услуги, Сервис-центр от big group, владелец: бесхозное предприятие, цена $1000, магазинов: 0")},
     };
     testpictures::Board board;
     for (const Case& c : cases) {
@@ -116,6 +115,19 @@ TEST(FieldItemAccessibleName, SaysThePictureWordAndForAnOwnableSquareItsProduct)
         board.Square(c.index).RefreshAccessibleName();
         EXPECT_EQ(AccessibleNameOf(board.Square(c.index)), c.expected);
     }
+
+    // The record's changes and the chips shown are read once the square is named again.
+    board.Record(11).m_productName = "Acrobat";
+    board.Record(11).m_companyName = "Adobe";
+    board.Record(11).m_owner = 1;
+    board.Record(11).m_price = 100;
+    board.Record(11).m_mortgaged = true;
+    CChip chip2(&board.Square(11), 2);
+    board.Square(11).RefreshAccessibleName();
+    EXPECT_EQ(AccessibleNameOf(board.Square(11)), QStringLiteral("ADOBE, Acrobat от Adobe, владелец: игрок 1, цена $100, заложено, фишка игрока 2"));
+    chip2.SetVisible(false);
+    board.Square(11).RefreshAccessibleName();
+    EXPECT_EQ(AccessibleNameOf(board.Square(11)), QStringLiteral("ADOBE, Acrobat от Adobe, владелец: игрок 1, цена $100, заложено"));
 }
 
 }  // namespace

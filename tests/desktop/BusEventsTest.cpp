@@ -1,9 +1,13 @@
 // What a screen reader hears of the board: the events the bus carries when a picture of the board
 // comes, goes or is renamed, the same as a picture control sends, and the square that takes the
-// focus. Run with a real accessibility bus, where Qt sends events at all.
+// focus; the log's rows; the window's announcements. Run with a real accessibility bus, where Qt
+// sends events at all.
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTreeWidget>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -12,6 +16,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "ModalScript.h"
 #include "ScriptedRuntime.h"
 #include "TestPictures.h"
 #include "board/BoardWidget.h"
@@ -174,6 +179,108 @@ TEST_F(LogBusEvents, ANewLineIsToldFocusedWhileTheLogHasTheFocus)
     const Events told = bus.About(Log());
     EXPECT_EQ(std::count(told.begin(), told.end(), QAccessible::Focus), 1) << "the newest line is told focused";
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(Log())->child(2)->state().focused);
+}
+
+
+// A line added while the focus is elsewhere leaves the log's current row unreported: the screen
+// reader's focus stays where the keys act.
+TEST_F(LogBusEvents, ANewLineIsNotToldFocusedWhileTheFocusIsElsewhere)
+{
+    WaitForTheBus();
+    m_dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    Holdings()->setFocus();
+    BusEvents bus;
+    WriteLog({"Вы двигаетесь на 4 позиций"});
+    ASSERT_TRUE(Holdings()->hasFocus()) << "the box gives the focus back where it was";
+    const Events told = bus.About(Log());
+    EXPECT_EQ(std::count(told.begin(), told.end(), QAccessible::Focus), 0);
+    EXPECT_EQ(Log()->currentRow(), 1) << "the newest line is current all the same";
+}
+
+// The announcer's notifications, by their names, as the bus gets them.
+class Notices {
+public:
+    Notices()
+    {
+        s_said = &m_said;
+        QAccessible::installUpdateHandler(&Record);
+    }
+    ~Notices()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        s_said = nullptr;
+    }
+    Notices(const Notices&) = delete;
+    Notices& operator=(const Notices&) = delete;
+
+    const QStringList& Said() const { return m_said; }
+
+private:
+    static void Record(QAccessibleEvent* event)
+    {
+        QAccessibleInterface* about = event->accessibleInterface();
+        if (s_said != nullptr && event->type() == QAccessible::ObjectShow && about != nullptr &&
+            about->role() == QAccessible::Notification) {
+            EXPECT_EQ(about->parent()->role(), QAccessible::StatusBar);
+            EXPECT_EQ(about->parent()->child(about->parent()->indexOfChild(about)), about);
+            *s_said << about->text(QAccessible::Name);
+        }
+    }
+
+    static inline QStringList* s_said = nullptr;
+    QStringList m_said;
+};
+
+class AnnouncerBusEvents : public MainWindowFixture {};
+
+// Every change is told once, in order, wherever the focus is, which it never moves.
+TEST_F(AnnouncerBusEvents, TheChangesOfAThrowAreToldInOrderWithoutMovingTheFocus)
+{
+    WaitForTheBus();
+    m_dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    Holdings()->setFocus();
+    Notices notices;
+    m_dialog.ShowDice(3, 4);
+    m_dialog.MoveChip(0, 7);
+    m_dialog.AddMessage("Вы двигаетесь на 7 позиций");
+    m_dialog.UpdateMoneyLabels({"Наличные: $1700", "Владения: $0", "Наличные: $2000", "Владения: $0"});
+    EXPECT_TRUE(notices.Said().isEmpty()) << "told as the event loop turns, after the handler";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices.Said(), (QStringList{QStringLiteral("Кубик: 3, Кубик: 4"),
+                                           QStringLiteral("услуги, Горячая линия от услуги, владелец: бесхозное предприятие, "
+                                                          "цена $105, магазинов: 0, фишка игрока 1"),
+                                           QStringLiteral("Вы двигаетесь на 7 позиций"),
+                                           QStringLiteral("Игрок 1, Наличные: $1700")}))
+        << "the labels that did not change are not told";
+    EXPECT_EQ(QApplication::focusWidget(), Holdings());
+}
+
+// What comes while a box is open over the window waits until the window is active again; what
+// came before the box is told before the box opens.
+TEST_F(AnnouncerBusEvents, WhatComesUnderABoxIsToldOnceTheWindowIsBack)
+{
+    WaitForTheBus();
+    m_dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    Notices notices;
+    QStringList underTheBox;
+    ModalScript::RunWith({[&](QWidget* box) {
+                             m_dialog.AddMessage("Купили 'Горячая линия' от 'услуги' за $105");
+                             QCoreApplication::processEvents();
+                             underTheBox = notices.Said();
+                             ModalScript::Press(QMessageBox::Yes)(box);
+                         }},
+                         [&] {
+                             m_dialog.AddMessage("Вы двигаетесь на 7 позиций");
+                             m_dialog.AskYesNo("Купить?", "Это можно купить...", QuestionIcon::Question);
+                         });
+    EXPECT_EQ(underTheBox, QStringList{QStringLiteral("Вы двигаетесь на 7 позиций")});
+    m_dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notices.Said().size() == 2; }, 5000));
+    EXPECT_EQ(notices.Said(), (QStringList{QStringLiteral("Вы двигаетесь на 7 позиций"),
+                                           QStringLiteral("Купили 'Горячая линия' от 'услуги' за $105")}));
 }
 
 }  // namespace

@@ -157,15 +157,16 @@ TEST_F(KeyboardGameTest, AWholeGameIsPlayedWithKeysAlone)
     Keys({QStringLiteral("space")});
     EXPECT_EQ(LogLines().back(), QStringLiteral("Вы продали Горячая линия за $94."));
 
-    // F6 to the board, the frame along the top row and down the right column to "Windows ME"
-    // (16); Enter opens its information, Escape closes it.
+    // F6 to the board, the frame on the player's square (37); Home to the start and the frame
+    // round the ring to "Windows ME" (16); Enter opens its information, Escape closes it.
     Keys({QStringLiteral("F6")});
     ASSERT_EQ(QApplication::focusWidget(), Board());
-    Keys({QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right"),
-          QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right"),
-          QStringLiteral("Right"), QStringLiteral("Right")});
-    Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
-          QStringLiteral("Down"), QStringLiteral("Down")});
+    EXPECT_EQ(Board()->FocusSquare(), 37);
+    Keys({QStringLiteral("Home")});
+    EXPECT_EQ(Board()->FocusSquare(), 0);
+    for (int i = 0; i < 16; ++i)
+        m_input.Key(i < 10 ? QStringLiteral("Right") : QStringLiteral("Down"));
+    Settle();
     ASSERT_EQ(Board()->FocusSquare(), 16);
     seen = PressThenAnswer(QStringLiteral("Return"), {{QStringLiteral("Escape")}});
     ASSERT_EQ(seen.size(), 1u);

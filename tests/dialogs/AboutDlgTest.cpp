@@ -155,6 +155,39 @@ TEST(AboutDlgTest, ReopenedBoxShowsBothLinksUnvisited)
     script.RunModal(second);
 }
 
+// The keys alone reach and open both links: Tab goes from «угу», which the box opens on and
+// which stays its default button, to the mail link and then the home page; Enter and Space open
+// the focused link and do not close the box.
+TEST(AboutDlgTest, TabReachesTheLinksAfterTheButtonAndEnterOrSpaceOpensThem)
+{
+    FakeShell shell;
+    CAboutDlg dialog;
+    ModalScript script;
+    script.Then([&](QWidget* shown) {
+        auto* ok = qobject_cast<QPushButton*>(dialog.GetDlgItem(kIdOk));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), ok);
+        EXPECT_TRUE(ok->isDefault());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), &dialog.m_mailLink);
+        QTest::keyClick(&dialog.m_mailLink, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), &dialog.m_homePageLink);
+        QTest::keyClick(&dialog.m_homePageLink, Qt::Key_Space);
+        EXPECT_TRUE(shown->isVisible()) << "Enter on a link is the link's, not the default button's";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), ok) << "and round to the button";
+        // A click gives a link no focus, as a static takes none.
+        QTest::mouseClick(&dialog.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(QApplication::focusWidget(), ok);
+        CloseBy(CloseWay::Escape)(shown);
+    });
+    script.RunModal(dialog);
+    EXPECT_EQ(shell.m_calls, (std::vector<std::string>{std::string("open mailto:") + about::kEmail,
+                                                       std::string("open ") + about::kHomePage,
+                                                       std::string("open ") + about::kHomePage}));
+}
+
 TEST(AboutDlgTest, EveryWayOfClosingEndsTheBox)
 {
     for (const CloseWay way : kCloseWays) {
