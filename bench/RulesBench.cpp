@@ -16,7 +16,7 @@ namespace {
 void RulesThrow(benchmark::State& state)
 {
     NullView view;
-    Game game(view, CRuntime());
+    Game game(view, LibcRuntime());
     game.InitSquareTable();
     game.SetStartState();
     game.SeedRandom();
@@ -27,7 +27,7 @@ void RulesThrow(benchmark::State& state)
 
 void DiceAndMoveLine(benchmark::State& state)
 {
-    Runtime& runtime = CRuntime();
+    Runtime& runtime = LibcRuntime();
     for (auto _ : state) {
         const int first = runtime.Rand() % 6 + 1;
         const int second = runtime.Rand() % 6 + 1;

@@ -5,7 +5,7 @@
 
 namespace {
 
-class CLibraryRuntime final : public Runtime {
+class Libc final : public Runtime {
 public:
     int Rand() override { return std::rand(); }
     void Srand(unsigned seed) override { std::srand(seed); }
@@ -14,8 +14,8 @@ public:
 
 }  // namespace
 
-Runtime& CRuntime()
+Runtime& LibcRuntime()
 {
-    static CLibraryRuntime runtime;
+    static Libc runtime;
     return runtime;
 }

@@ -12,4 +12,4 @@ public:
 };
 
 // The process-wide C library generator and clock: std::rand, std::srand and std::time.
-Runtime& CRuntime();
+Runtime& LibcRuntime();

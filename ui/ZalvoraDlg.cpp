@@ -58,7 +58,7 @@ std::uint8_t TemplateFace(int dieId)
 
 }  // namespace
 
-void AppendAboutEntry(CSystemMenu& menu, const QString& text)
+void AppendAboutEntry(SystemMenu& menu, const QString& text)
 {
     if (text.isEmpty())
         return;
@@ -111,7 +111,7 @@ bool CZalvoraDlg::OnInitDialog()
     m_die1->setAccessibleName(DieAccessibleName(TemplateFace(idc::kDie1)));
     m_die2->setAccessibleName(DieAccessibleName(TemplateFace(idc::kDie2)));
 
-    if (CSystemMenu* systemMenu = GetSystemMenu())
+    if (SystemMenu* systemMenu = GetSystemMenu())
         AppendAboutEntry(*systemMenu, res::LoadString(res::kAboutEntryString));
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);

@@ -13,8 +13,8 @@
 
 class Announcer;
 class BoardWidget;
-class CSystemMenu;
-class CStaticPicture;
+class SystemMenu;
+class StaticPicture;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -26,7 +26,7 @@ inline constexpr unsigned kIdmAboutBox = 0x0010;
 
 // Appends the About entry to a system menu: a separator and the text as command 16, neither of
 // them when the text is empty.
-void AppendAboutEntry(CSystemMenu& menu, const QString& text);
+void AppendAboutEntry(SystemMenu& menu, const QString& text);
 
 class CZalvoraDlg : public CDialog, public GameView {
     Q_OBJECT
@@ -37,7 +37,7 @@ public:
     static constexpr int H = 470;
 
     // runtime gives the dice and the clock (tests fix them); parent is normally none.
-    explicit CZalvoraDlg(Runtime& runtime = CRuntime(), QWidget* parent = nullptr);
+    explicit CZalvoraDlg(Runtime& runtime = LibcRuntime(), QWidget* parent = nullptr);
     ~CZalvoraDlg() override;
 
     // The rules behind the window: a test seam, read by the tests alone.
@@ -111,9 +111,9 @@ private:
     QLabel* m_holdings1Label = nullptr;
     QGroupBox* m_player2Group = nullptr;
     QGroupBox* m_player1Group = nullptr;
-    CStaticPicture* m_die2 = nullptr;
+    StaticPicture* m_die2 = nullptr;
     QGroupBox* m_turnGroup = nullptr;
-    CStaticPicture* m_die1 = nullptr;
+    StaticPicture* m_die1 = nullptr;
     QPushButton* m_throwButton = nullptr;
     QListWidget* m_messageList = nullptr;
     // Lines were added that the log has not yet made current and scrolled to.

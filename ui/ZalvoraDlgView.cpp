@@ -47,7 +47,7 @@ Card ShowCardIn(const CardShowing& card)
     return dialog.DrawnCard();
 }
 
-void ShowDie(CStaticPicture* die, std::uint8_t face)
+void ShowDie(StaticPicture* die, std::uint8_t face)
 {
     die->SetBitmap(res::LoadBitmap(DieBitmapNumber(face)));
     die->setAccessibleName(DieAccessibleName(face));

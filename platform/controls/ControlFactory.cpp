@@ -52,7 +52,7 @@ QWidget* CreateGroupBox(QWidget* dialog)
 
 QWidget* CreatePicture(const DialogControl& control, QWidget* dialog)
 {
-    auto* picture = new CStaticPicture(dialog);
+    auto* picture = new StaticPicture(dialog);
     const bool icon = StaticType(control) == SS_ICON;
     picture->SetBitmap(icon ? res::LoadIconImage(control.resource, 32) : res::LoadBitmap(control.resource));
     return picture;
@@ -61,7 +61,7 @@ QWidget* CreatePicture(const DialogControl& control, QWidget* dialog)
 // Without SS_CENTERIMAGE the platform sizes a picture static to its picture.
 void FitPictureToImage(QWidget* widget, const DialogControl& control)
 {
-    auto* picture = qobject_cast<CStaticPicture*>(widget);
+    auto* picture = qobject_cast<StaticPicture*>(widget);
     if (picture == nullptr || HasStyle(control.style, SS_CENTERIMAGE) || picture->GetBitmap().isNull())
         return;
     picture->resize(picture->GetBitmap().size());

@@ -5,30 +5,30 @@
 
 #include "platform/controls/PicturePainting.h"
 
-CStaticPicture::CStaticPicture(QWidget* parent)
+StaticPicture::StaticPicture(QWidget* parent)
     : QLabel(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void CStaticPicture::SetBitmap(const QImage& image)
+void StaticPicture::SetBitmap(const QImage& image)
 {
     m_bitmap = image;
     m_drawable = platform::DrawableBitmap(image);
     update();
 }
 
-const QImage& CStaticPicture::GetBitmap() const
+const QImage& StaticPicture::GetBitmap() const
 {
     return m_bitmap;
 }
 
-QRect CStaticPicture::BitmapRect() const
+QRect StaticPicture::BitmapRect() const
 {
     return platform::CentredBitmapRect(rect(), m_bitmap.size());
 }
 
-void CStaticPicture::paintEvent(QPaintEvent*)
+void StaticPicture::paintEvent(QPaintEvent*)
 {
     if (m_bitmap.isNull())
         return;

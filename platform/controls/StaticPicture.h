@@ -12,11 +12,11 @@ class QPaintEvent;
 //
 // The control is transparent to the mouse, as a static without the notify style is on the
 // dialog platform: a click goes to whatever lies beneath it.
-class CStaticPicture : public QLabel {
+class StaticPicture : public QLabel {
     Q_OBJECT
 
 public:
-    explicit CStaticPicture(QWidget* parent = nullptr);
+    explicit StaticPicture(QWidget* parent = nullptr);
 
     void SetBitmap(const QImage& image);
     const QImage& GetBitmap() const;

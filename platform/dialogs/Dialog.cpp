@@ -82,7 +82,7 @@ int CDialog::GetTemplateId() const
     return m_template != nullptr ? m_template->id : 0;
 }
 
-CSystemMenu* CDialog::GetSystemMenu() const
+SystemMenu* CDialog::GetSystemMenu() const
 {
     return m_systemMenu;
 }
@@ -265,8 +265,8 @@ void CDialog::UpdateDefaultButton()
 
 void CDialog::CreateSystemMenu()
 {
-    m_systemMenu = new CSystemMenu(this, m_template->style);
-    platform::ConnectUnblocked(m_systemMenu, &CSystemMenu::commandChosen, this, &CDialog::OnSysCommand);
+    m_systemMenu = new SystemMenu(this, m_template->style);
+    platform::ConnectUnblocked(m_systemMenu, &SystemMenu::commandChosen, this, &CDialog::OnSysCommand);
     auto* altSpace = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(altSpace, &QShortcut::activated, this, &CDialog::OnAltSpace);
     // A window manager usually keeps Alt+Space for its own window menu; the keyboard's way to

@@ -8,7 +8,7 @@
 #include "platform/dialogs/CommandIds.h"
 
 class CDataExchange;
-class CSystemMenu;
+class SystemMenu;
 struct DialogTemplate;
 
 class CDialog : public QDialog {
@@ -35,7 +35,7 @@ public:
 
     int GetTemplateId() const;
     // The window's system menu, or null when its template has no WS_SYSMENU (or before Create).
-    CSystemMenu* GetSystemMenu() const;
+    SystemMenu* GetSystemMenu() const;
     // The large (32 x 32) or small (16 x 16) icon of the window; the window icon combines both.
     void SetIcon(const QIcon& icon, bool bigIcon);
 
@@ -73,7 +73,7 @@ private:
 
     const DialogTemplate* m_template;
     QWidget* m_owner;
-    CSystemMenu* m_systemMenu = nullptr;
+    SystemMenu* m_systemMenu = nullptr;
     QIcon m_bigIcon;
     QIcon m_smallIcon;
     bool m_created = false;

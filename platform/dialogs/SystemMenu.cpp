@@ -53,7 +53,7 @@ bool Applies(unsigned command, std::uint32_t windowStyle)
 
 }  // namespace
 
-CSystemMenu::CSystemMenu(QWidget* window, std::uint32_t windowStyle)
+SystemMenu::SystemMenu(QWidget* window, std::uint32_t windowStyle)
     : QMenu(window)
     , m_window(window)
     , m_canMinimize(platform::HasStyle(windowStyle, style::WS_MINIMIZEBOX))
@@ -62,11 +62,11 @@ CSystemMenu::CSystemMenu(QWidget* window, std::uint32_t windowStyle)
     setObjectName(QStringLiteral("SystemMenu"));
     AddPlatformEntries(windowStyle);
     UpdateEntries();
-    connect(this, &QMenu::aboutToShow, this, &CSystemMenu::UpdateEntries);
-    connect(this, &QMenu::triggered, this, &CSystemMenu::OnTriggered);
+    connect(this, &QMenu::aboutToShow, this, &SystemMenu::UpdateEntries);
+    connect(this, &QMenu::triggered, this, &SystemMenu::OnTriggered);
 }
 
-void CSystemMenu::AddPlatformEntries(std::uint32_t windowStyle)
+void SystemMenu::AddPlatformEntries(std::uint32_t windowStyle)
 {
     for (const PlatformEntry& entry : kPlatformEntries) {
         if (!Applies(entry.command, windowStyle))
@@ -81,17 +81,17 @@ void CSystemMenu::AddPlatformEntries(std::uint32_t windowStyle)
     FindCommand(platform::kScClose)->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 }
 
-void CSystemMenu::AppendSeparator()
+void SystemMenu::AppendSeparator()
 {
     addSeparator();
 }
 
-void CSystemMenu::AppendString(unsigned commandId, const QString& text)
+void SystemMenu::AppendString(unsigned commandId, const QString& text)
 {
     addAction(text)->setData(commandId);
 }
 
-QAction* CSystemMenu::FindCommand(unsigned commandId) const
+QAction* SystemMenu::FindCommand(unsigned commandId) const
 {
     for (QAction* action : actions()) {
         if (!action->isSeparator() && CommandOf(action) == commandId)
@@ -100,12 +100,12 @@ QAction* CSystemMenu::FindCommand(unsigned commandId) const
     return nullptr;
 }
 
-unsigned CSystemMenu::CommandOf(const QAction* action)
+unsigned SystemMenu::CommandOf(const QAction* action)
 {
     return action->data().toUInt();
 }
 
-void CSystemMenu::UpdateEntries()
+void SystemMenu::UpdateEntries()
 {
     // As on the platform: restore only a minimised or maximised window, size only a normal one,
     // minimise or maximise only when the window has that box and is not so already.
@@ -123,7 +123,7 @@ void CSystemMenu::UpdateEntries()
     enable(kScMaximize, m_canMaximize && !maximised);
 }
 
-void CSystemMenu::OnTriggered(QAction* action)
+void SystemMenu::OnTriggered(QAction* action)
 {
     // The command is reported from the event loop, not inside the trigger, as a bus press is:
     // the command opens a dialog. The gate is the window's, the popup being a window of its own.

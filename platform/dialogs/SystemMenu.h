@@ -6,11 +6,11 @@
 #include <QMenu>
 #include <cstdint>
 
-class CSystemMenu : public QMenu {
+class SystemMenu : public QMenu {
     Q_OBJECT
 
 public:
-    CSystemMenu(QWidget* window, std::uint32_t windowStyle);
+    SystemMenu(QWidget* window, std::uint32_t windowStyle);
 
     void AppendSeparator();
     void AppendString(unsigned commandId, const QString& text);

@@ -23,7 +23,7 @@ constexpr const char* kExStyleProperty = "windowExStyle";
 bool IsTextStatic(const QWidget* window)
 {
     return qobject_cast<const QLabel*>(window) != nullptr &&
-           qobject_cast<const CStaticPicture*>(window) == nullptr;
+           qobject_cast<const StaticPicture*>(window) == nullptr;
 }
 
 void ShowText(QWidget* window, const QString& text)

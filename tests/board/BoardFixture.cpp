@@ -59,12 +59,12 @@ QImage DressedBoard::DrawnByControls()
 {
     GroundWindow window(board.Window().size());
     for (BoardPicture* picture : board.Widget().Pictures()) {
-        auto* control = new CStaticPicture(&window);
+        auto* control = new StaticPicture(&window);
         control->setGeometry(picture->Rect());
         control->SetBitmap(picture->GetBitmap());
         control->setVisible(picture->IsVisible());
         for (BoardPicture* chip : picture->Children()) {
-            auto* child = new CStaticPicture(control);
+            auto* child = new StaticPicture(control);
             child->setGeometry(chip->Rect().translated(-picture->Rect().topLeft()));
             child->SetBitmap(chip->GetBitmap());
             child->setVisible(chip->IsVisible());

@@ -84,9 +84,9 @@ TEST(PictureBusEvents, APictureSendsWhatAPictureControlSends)
     WaitForTheBus();
     // A square with a chip, once as controls and once as pictures of a board.
     testpictures::GroundWindow controls(QSize(120, 120));
-    auto* square = new CStaticPicture(&controls);
+    auto* square = new StaticPicture(&controls);
     square->setGeometry(10, 10, 30, 100);
-    auto* chip = new CStaticPicture(square);
+    auto* chip = new StaticPicture(square);
     chip->setGeometry(5, 5, 20, 20);
     square->show();
     chip->show();

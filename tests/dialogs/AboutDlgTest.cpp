@@ -75,7 +75,7 @@ TEST(AboutDlgTest, ShowsNameNoticeIconAndVersion)
         EXPECT_NE(std::find_if(texts.begin(), texts.end(), [](const QString& t) { return t.contains("2002"); }),
                   texts.end());
         bool icon = false;
-        for (CStaticPicture* picture : shown.findChildren<CStaticPicture*>())
+        for (StaticPicture* picture : shown.findChildren<StaticPicture*>())
             icon = icon || !picture->GetBitmap().isNull();
         EXPECT_TRUE(icon);
 

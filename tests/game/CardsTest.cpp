@@ -72,8 +72,8 @@ TEST(DrawCard, ReseedsWithTheTimeThenTakesRandModTen)
 // The C library's generator with a clock that stands still.
 class StoppedClock : public Runtime {
 public:
-    int Rand() override { return CRuntime().Rand(); }
-    void Srand(unsigned seed) override { CRuntime().Srand(seed); }
+    int Rand() override { return LibcRuntime().Rand(); }
+    void Srand(unsigned seed) override { LibcRuntime().Srand(seed); }
     std::time_t Time() override { return 1'700'000'042; }
 };
 

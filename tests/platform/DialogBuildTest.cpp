@@ -34,7 +34,7 @@ const char* ExpectedClass(const DialogControl& control)
     case ControlKind::Edit: return "QTextEdit";
     case ControlKind::Static: {
         const std::uint32_t type = control.style & style::SS_TYPEMASK;
-        return type == style::SS_BITMAP || type == style::SS_ICON ? "CStaticPicture" : "QLabel";
+        return type == style::SS_BITMAP || type == style::SS_ICON ? "StaticPicture" : "QLabel";
     }
     }
     return "?";
@@ -73,7 +73,7 @@ TEST(DialogBuildTest, EveryControlHasItsIdKindTextStyleAndPlace)
             EXPECT_EQ(platform::GetWindowStyle(widget), control.style) << where;
             EXPECT_EQ(platform::GetWindowText(widget), QString::fromUtf8(control.text)) << where;
             const QRect rect = DialogUnitsToPixels(units, control.x, control.y, control.cx, control.cy);
-            if (auto* picture = qobject_cast<CStaticPicture*>(widget); picture && !picture->GetBitmap().isNull()) {
+            if (auto* picture = qobject_cast<StaticPicture*>(widget); picture && !picture->GetBitmap().isNull()) {
                 // A picture static without SS_CENTERIMAGE takes the size of its picture.
                 EXPECT_EQ(widget->geometry(), QRect(rect.topLeft(), picture->GetBitmap().size())) << where;
             } else {
@@ -87,8 +87,8 @@ TEST(DialogBuildTest, PicturesShowTheirResources)
 {
     CDialog main(102);
     ASSERT_TRUE(main.Create());
-    auto* die1 = qobject_cast<CStaticPicture*>(main.GetDlgItem(1013));
-    auto* die2 = qobject_cast<CStaticPicture*>(main.GetDlgItem(1014));
+    auto* die1 = qobject_cast<StaticPicture*>(main.GetDlgItem(1013));
+    auto* die2 = qobject_cast<StaticPicture*>(main.GetDlgItem(1014));
     ASSERT_TRUE(die1 && die2);
     EXPECT_EQ(die1->GetBitmap(), res::LoadBitmap(157));
     EXPECT_EQ(die2->GetBitmap(), res::LoadBitmap(160));
@@ -96,7 +96,7 @@ TEST(DialogBuildTest, PicturesShowTheirResources)
 
     CDialog about(100);
     ASSERT_TRUE(about.Create());
-    CStaticPicture* icon = about.findChild<CStaticPicture*>();
+    StaticPicture* icon = about.findChild<StaticPicture*>();
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->GetBitmap(), res::LoadIconImage(128, 32));
     EXPECT_EQ(icon->size(), QSize(32, 32));

@@ -13,7 +13,7 @@ TEST(StaticPictureHiDpi, DoublesEachPixelIntoABlockOfItsOwnColour)
 {
     GroundWindow window(QSize(40, 40));
     ASSERT_EQ(window.devicePixelRatioF(), 2.0) << "the scale factor did not take effect";
-    CStaticPicture picture(&window);
+    StaticPicture picture(&window);
     picture.setGeometry(5, 5, 30, 30);
     // Neighbouring pixels of very different colours: any smoothing would blend them.
     const QImage source = testpictures::Gradient(25, 20);

@@ -31,7 +31,7 @@ TEST(StaticPictureDrawing, CentresThePictureByIntegerHalvesOnTheGround)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.control.width() << "x" << c.control.height());
         GroundWindow window(c.control + QSize(10, 10));
-        CStaticPicture picture(&window);
+        StaticPicture picture(&window);
         picture.setGeometry(QRect(QPoint(5, 5), c.control));
         const QImage source = testpictures::Gradient(c.picture.width(), c.picture.height());
         picture.SetBitmap(source);
@@ -54,7 +54,7 @@ TEST(StaticPictureDrawing, CentresThePictureByIntegerHalvesOnTheGround)
 TEST(StaticPictureDrawing, ShowsTheNewPictureAfterSetBitmap)
 {
     GroundWindow window(QSize(40, 40));
-    CStaticPicture picture(&window);
+    StaticPicture picture(&window);
     picture.setGeometry(0, 0, 40, 40);
     picture.show();
     QImage first(20, 20, QImage::Format_RGB32);
@@ -76,7 +76,7 @@ TEST(StaticPictureDrawing, NeverDrawsItsWindowText)
 {
     // A square's window text is its index; the control shows only its picture.
     GroundWindow window(QSize(60, 40));
-    CStaticPicture picture(&window);
+    StaticPicture picture(&window);
     picture.setGeometry(0, 0, 60, 40);
     picture.setText(QStringLiteral("88"));
     picture.show();
@@ -103,7 +103,7 @@ TEST(StaticPictureClicks, LetsTheMouseThroughToWhatLiesBeneath)
 {
     // A click on a picture is the window's beneath it, as with a static on the dialog platform.
     GroundWindow window(QSize(50, 50));
-    CStaticPicture picture(&window);
+    StaticPicture picture(&window);
     picture.setGeometry(10, 10, 30, 30);
     picture.show();
     window.show();

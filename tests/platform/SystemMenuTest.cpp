@@ -46,7 +46,7 @@ struct Entry {
     bool enabled;
 };
 
-void ExpectEntries(const CSystemMenu& menu, const std::vector<Entry>& expected)
+void ExpectEntries(const SystemMenu& menu, const std::vector<Entry>& expected)
 {
     const QList<QAction*> actions = menu.actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(expected.size()));
@@ -57,7 +57,7 @@ void ExpectEntries(const CSystemMenu& menu, const std::vector<Entry>& expected)
             continue;
         }
         EXPECT_EQ(actions[i]->text(), QString::fromUtf8(entry.text)) << i;
-        EXPECT_EQ(CSystemMenu::CommandOf(actions[i]), entry.command) << entry.text;
+        EXPECT_EQ(SystemMenu::CommandOf(actions[i]), entry.command) << entry.text;
         EXPECT_EQ(actions[i]->isEnabled(), entry.enabled) << entry.text;
     }
 }
@@ -124,7 +124,7 @@ TEST(SystemMenuTest, TheProgramsEntriesComeLast)
 {
     CDialog main(102);
     ASSERT_TRUE(main.Create());
-    CSystemMenu& menu = *main.GetSystemMenu();
+    SystemMenu& menu = *main.GetSystemMenu();
     menu.AppendSeparator();
     menu.AppendString(0x10, QStringLiteral("&About Zalvora..."));
     const QList<QAction*> actions = menu.actions();
@@ -153,7 +153,7 @@ TEST(SystemMenuTest, MinimiseRestoreAndCloseDoWhatTheDesktopDoes)
     ASSERT_TRUE(main.Create());
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    CSystemMenu& menu = *main.GetSystemMenu();
+    SystemMenu& menu = *main.GetSystemMenu();
     menu.FindCommand(kScMinimize)->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(main.isMinimized());
@@ -212,7 +212,7 @@ TEST(SystemMenuTest, ARightClickOnTheDialogsGroundOpensItButNotOnAControl)
     main.GetSystemMenu()->close();
 }
 
-QStringList EntryTexts(const CSystemMenu& menu)
+QStringList EntryTexts(const SystemMenu& menu)
 {
     QStringList texts;
     for (const QAction* action : menu.actions())

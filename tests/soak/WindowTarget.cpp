@@ -85,7 +85,7 @@ void WindowTarget::FindControls()
     m_mortgage = Find<QPushButton>(*m_dialog, idc::kMortgageButton, fault);
     m_addShop = Find<QPushButton>(*m_dialog, idc::kAddShopButton, fault);
     m_removeShop = Find<QPushButton>(*m_dialog, idc::kRemoveShopButton, fault);
-    m_dice = {Find<CStaticPicture>(*m_dialog, idc::kDie1, fault), Find<CStaticPicture>(*m_dialog, idc::kDie2, fault)};
+    m_dice = {Find<StaticPicture>(*m_dialog, idc::kDie1, fault), Find<StaticPicture>(*m_dialog, idc::kDie2, fault)};
     for (int i = 0; i < kSquareCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
         m_squares[index] = m_dialog->findChild<CFieldItem*>(QStringLiteral("square%1").arg(i));

@@ -15,7 +15,7 @@
 class BoardPicture;
 class CChip;
 class CFieldItem;
-class CStaticPicture;
+class StaticPicture;
 class CZalvoraDlg;
 class QLabel;
 class QListWidget;
@@ -69,7 +69,7 @@ private:
     QPushButton* m_mortgage = nullptr;
     QPushButton* m_addShop = nullptr;
     QPushButton* m_removeShop = nullptr;
-    std::array<CStaticPicture*, 2> m_dice{};
+    std::array<StaticPicture*, 2> m_dice{};
     std::array<CFieldItem*, kSquareCount> m_squares{};
     std::array<std::array<CChip*, kSquareCount>, 2> m_chips{};
     std::array<BoardPicture*, kSquareCount> m_markers{};

@@ -45,9 +45,9 @@ QLabel* MainWindowFixture::Label(int id) const
     return qobject_cast<QLabel*>(Control(id));
 }
 
-CStaticPicture* MainWindowFixture::Die(int which) const
+StaticPicture* MainWindowFixture::Die(int which) const
 {
-    return qobject_cast<CStaticPicture*>(Control(which == 1 ? 1013 : 1014));
+    return qobject_cast<StaticPicture*>(Control(which == 1 ? 1013 : 1014));
 }
 
 QListWidget* MainWindowFixture::Log() const

@@ -14,7 +14,7 @@ class BoardPicture;
 class BoardWidget;
 class CChip;
 class CFieldItem;
-class CStaticPicture;
+class StaticPicture;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -28,7 +28,7 @@ protected:
     QWidget* Control(int id) const;
     QPushButton* Button(int id) const;
     QLabel* Label(int id) const;
-    CStaticPicture* Die(int which) const;
+    StaticPicture* Die(int which) const;
     QListWidget* Log() const;
     QTreeWidget* Holdings() const;
     // The widget that draws the board, and its pictures.

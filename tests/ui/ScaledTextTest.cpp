@@ -48,7 +48,7 @@ std::map<const QWidget*, Room> TextsOf(const QWidget& window)
         if (control->window() != &window || !control->isVisible())
             continue;
         if (const auto* label = qobject_cast<const QLabel*>(control); label != nullptr &&
-                                                                    qobject_cast<const CStaticPicture*>(control) == nullptr)
+                                                                    qobject_cast<const StaticPicture*>(control) == nullptr)
             texts[control] = {label->text(), label->contentsRect().width()};
         else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
             texts[control] = {button->text(), button->width()};

@@ -91,7 +91,7 @@ TEST_F(StartupTest, TheWindowHasIcon128AndTheSystemMenuEndsWithTheAboutEntry)
     ASSERT_GE(entries.size(), 2);
     EXPECT_TRUE(entries[entries.size() - 2]->isSeparator());
     EXPECT_EQ(entries.back()->text(), QStringLiteral("&About Zalvora..."));
-    EXPECT_EQ(CSystemMenu::CommandOf(entries.back()), kIdmAboutBox);
+    EXPECT_EQ(SystemMenu::CommandOf(entries.back()), kIdmAboutBox);
 }
 
 TEST_F(StartupTest, TheHoldingsListHasTheFocus)
@@ -174,7 +174,7 @@ TEST_F(StartupTest, AScreenReaderFindsTheControlsThenTheBoardOfSquaresWithTheirC
 TEST(AboutEntryTest, AnEmptyStringAddsNeitherTheSeparatorNorTheEntry)
 {
     QWidget window;
-    CSystemMenu menu(&window, 0);
+    SystemMenu menu(&window, 0);
     const qsizetype before = menu.actions().size();
     AppendAboutEntry(menu, QString());
     EXPECT_EQ(menu.actions().size(), before);

@@ -164,7 +164,7 @@ TEST_F(WindowBehaviourTest, ShiftF10OrTheMenuKeyAndTheLastEntryOpenTheAboutBox)
 
 TEST_F(WindowBehaviourTest, MinimisingFromTheSystemMenuMinimisesTheWindow)
 {
-    CSystemMenu& menu = *m_dialog.GetSystemMenu();
+    SystemMenu& menu = *m_dialog.GetSystemMenu();
     // Each choice is made from the opened menu, which greys out what does not apply.
     emit menu.aboutToShow();
     menu.FindCommand(platform::kScMinimize)->trigger();
