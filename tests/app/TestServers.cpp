@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -44,6 +46,32 @@ pid_t Spawn(std::vector<std::string> arguments, posix_spawn_file_actions_t* acti
     pid_t pid = -1;
     if (posix_spawnp(&pid, argv[0], actions, nullptr, argv.data(), environment) != 0)
         return -1;
+    return pid;
+}
+
+// Starts a program with its output and errors on /dev/null, in this process's environment less
+// every variable that begins with one of the prefixes, plus the variables given.
+pid_t SpawnQuiet(std::vector<std::string> arguments, std::vector<std::string> variables,
+                 std::initializer_list<std::string_view> replacedPrefixes)
+{
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view text = *variable;
+        bool replaced = false;
+        for (const std::string_view prefix : replacedPrefixes)
+            replaced = replaced || text.starts_with(prefix);
+        if (!replaced)
+            variables.emplace_back(text);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const pid_t pid = Spawn(std::move(arguments), &actions, environment.data());
+    posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
 
@@ -120,21 +148,7 @@ void TestXServer::Pause(bool paused) const
 
 TestWindowManager::TestWindowManager(const std::string& display)
 {
-    std::vector<std::string> variables = {"DISPLAY=" + display};
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        if (!std::string_view(*variable).starts_with("DISPLAY="))
-            variables.emplace_back(*variable);
-    }
-    std::vector<char*> environment;
-    for (std::string& variable : variables)
-        environment.push_back(variable.data());
-    environment.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    m_manager = Spawn({"openbox", "--sm-disable"}, &actions, environment.data());
-    posix_spawn_file_actions_destroy(&actions);
+    m_manager = SpawnQuiet({"openbox", "--sm-disable"}, {"DISPLAY=" + display}, {"DISPLAY="});
 }
 
 TestWindowManager::~TestWindowManager()
@@ -212,23 +226,8 @@ TestCompositor::TestCompositor()
 {
     if (m_folder.empty() || chmod(m_folder.c_str(), 0700) != 0)
         return;
-    std::vector<std::string> variables = {"XDG_RUNTIME_DIR=" + m_folder};
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        const std::string_view text = *variable;
-        if (!text.starts_with("XDG_RUNTIME_DIR=") && !text.starts_with("WAYLAND_") && !text.starts_with("DISPLAY="))
-            variables.emplace_back(text);
-    }
-    std::vector<char*> environment;
-    for (std::string& variable : variables)
-        environment.push_back(variable.data());
-    environment.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    m_server = Spawn({"weston", "--backend=headless-backend.so", std::string("--socket=") + kSocket, "--idle-time=0"},
-                     &actions, environment.data());
-    posix_spawn_file_actions_destroy(&actions);
+    m_server = SpawnQuiet({"weston", "--backend=headless-backend.so", std::string("--socket=") + kSocket, "--idle-time=0"},
+                          {"XDG_RUNTIME_DIR=" + m_folder}, {"XDG_RUNTIME_DIR=", "WAYLAND_", "DISPLAY="});
     const std::string socket = m_folder + "/" + kSocket;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (m_server > 0 && !m_ready && std::chrono::steady_clock::now() < deadline) {
