@@ -76,11 +76,14 @@ bench: build ; cmake --build $(BUILD) --target bench
 # size, 800 x 600 (a message box takes its width from the screen's), with the accessibility bridge
 # on, as a screen reader has it: Qt keeps its accessibility tree true to the widgets only then.
 SCREENS ?= $(BUILD)/screens
+# The screens are written in one locale whatever the caller's, since the system menu's entries
+# follow the desk's language.
+SCREENS_LOCALE = LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
 screens: build
 	cmake --build $(BUILD) --target screen_dump
 	rm -rf $(SCREENS)/scale1 $(SCREENS)/scale2
-	ZALVORA_SCREENS=$(abspath $(SCREENS))/scale1 tests/desktop/RunOnBus.sh --screen 800x600 $(BUILD)/bin/screen_dump
-	ZALVORA_SCREENS=$(abspath $(SCREENS))/scale2 QT_SCALE_FACTOR=2 tests/desktop/RunOnBus.sh --screen 800x600 $(BUILD)/bin/screen_dump
+	$(SCREENS_LOCALE) ZALVORA_SCREENS=$(abspath $(SCREENS))/scale1 tests/desktop/RunOnBus.sh --screen 800x600 $(BUILD)/bin/screen_dump
+	$(SCREENS_LOCALE) ZALVORA_SCREENS=$(abspath $(SCREENS))/scale2 QT_SCALE_FACTOR=2 tests/desktop/RunOnBus.sh --screen 800x600 $(BUILD)/bin/screen_dump
 
 # The screens every build must show, kept with the sources and compared by `make test`: a change
 # of the look writes them anew in the same commit.
