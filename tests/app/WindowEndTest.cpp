@@ -98,8 +98,10 @@ TEST_P(WindowEndTest, EndsTheGameAsItsCloseBoxDoes)
         ASSERT_TRUE(WaitFor([&] { return !(windows = client.ClientsNamed(kTitle)).empty(); }, std::chrono::seconds(10)))
             << "the window did not open: " << game.Errors();
         if (c.aboutOpen) {
-            // The system menu from the keyboard, and its last entry.
-            ASSERT_TRUE(PressKeys(server.Display(), {"key", "shift+F10", "sleep", "0.5", "key", "Up", "Return"}));
+            // The system menu from the keyboard, and its last entry. The context-menu key, whose
+            // keysym every keymap holds on one level: xdotool may press a function key that a
+            // keymap holds on several (xkb-data 2.48) with another level's modifiers.
+            ASSERT_TRUE(PressKeys(server.Display(), {"key", "Menu", "sleep", "0.5", "key", "Up", "Return"}));
             ASSERT_TRUE(WaitFor([&] { return client.Clients().size() == 2; }, std::chrono::seconds(5)))
                 << "the About box did not open";
         }

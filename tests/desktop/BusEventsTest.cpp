@@ -191,11 +191,15 @@ TEST_F(LogBusEvents, ANewLineIsNotToldFocusedWhileTheFocusIsElsewhere)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
     Holdings()->setFocus();
     BusEvents bus;
-    WriteLog({"Вы двигаетесь на 4 позиций"});
-    ASSERT_TRUE(Holdings()->hasFocus()) << "the box gives the focus back where it was";
+    // A throw onto the tax square from the key that throws wherever the focus is: two lines.
+    m_runtime.QueueDice(1, 2);
+    QTest::keyClick(Holdings(), Qt::Key_F5);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Holdings()->hasFocus());
+    ASSERT_EQ(Log()->count(), 3);
     const Events told = bus.About(Log());
     EXPECT_EQ(std::count(told.begin(), told.end(), QAccessible::Focus), 0);
-    EXPECT_EQ(Log()->currentRow(), 1) << "the newest line is current all the same";
+    EXPECT_EQ(Log()->currentRow(), 2) << "the newest line is current all the same";
 }
 
 // The announcer's notifications, by their names, as the bus gets them.
