@@ -16,6 +16,7 @@
 #include "FakeShell.h"
 #include "ModalScript.h"
 #include "ScreenColours.h"
+#include "WindowMouse.h"
 #include "platform/controls/StaticPicture.h"
 #include "platform/dialogs/WindowProperties.h"
 #include "res/DialogTemplate.h"
@@ -130,13 +131,13 @@ TEST(AboutDlgTest, ReopenedBoxShowsBothLinksUnvisited)
         CAboutDlg first;
         ModalScript script;
         script.Then([&](QWidget* shown) {
-            QTest::mouseClick(&first.m_mailLink, Qt::LeftButton, {}, QPoint(2, 2));
+            windowmouse::Click(&first.m_mailLink, Qt::LeftButton, {}, QPoint(2, 2));
             // The pointer goes over to the other link: the first move after a click takes the
             // hover (and the capture) back, the next one off the link gives them up.
-            QTest::mouseMove(&first.m_homePageLink, QPoint(1, 1));
-            QTest::mouseMove(&first.m_homePageLink, QPoint(2, 2));
+            windowmouse::Move(&first.m_homePageLink, QPoint(1, 1));
+            windowmouse::Move(&first.m_homePageLink, QPoint(2, 2));
             EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-            QTest::mouseClick(&first.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
+            windowmouse::Click(&first.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
             EXPECT_EQ(first.m_mailLink.OnCtlColor(), kVisitedLinkColour);
             EXPECT_EQ(first.m_homePageLink.OnCtlColor(), kVisitedLinkColour);
             CloseBy(CloseWay::Button)(shown);
@@ -178,7 +179,7 @@ TEST(AboutDlgTest, TabReachesTheLinksAfterTheButtonAndEnterOrSpaceOpensThem)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), ok) << "and round to the button";
         // A click gives a link no focus, as a static takes none.
-        QTest::mouseClick(&dialog.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
+        windowmouse::Click(&dialog.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
         EXPECT_EQ(QApplication::focusWidget(), ok);
         CloseBy(CloseWay::Escape)(shown);
     });
@@ -207,7 +208,7 @@ TEST(AboutDlgDesktopTest, EscapeClosesTheBoxWhileTheOpenerRuns)
     CAboutDlg dialog;
     ModalScript script;
     script.Then([&](QWidget* shown) {
-        QTest::mouseClick(&dialog.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
+        windowmouse::Click(&dialog.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
         CloseBy(CloseWay::Escape)(shown);
         EXPECT_FALSE(shown->isVisible());
     });
@@ -220,7 +221,7 @@ TEST(AboutDlgDesktopTest, WithNoOpenerTheErrorBoxAndTheAboutBoxCloseWithTheMouse
     FakeDesktop desktop;
     CAboutDlg dialog;
     ModalScript script;
-    script.Then([&](QWidget*) { QTest::mouseClick(&dialog.m_mailLink, Qt::LeftButton, {}, QPoint(2, 2)); })
+    script.Then([&](QWidget*) { windowmouse::Click(&dialog.m_mailLink, Qt::LeftButton, {}, QPoint(2, 2)); })
         .Then(ModalScript::Press(QMessageBox::Ok))
         .Then(CloseBy(CloseWay::Button));
     EXPECT_EQ(script.RunModal(dialog), platform::kIdOk);

@@ -19,6 +19,7 @@
 #include "FakeShell.h"
 #include "ModalScript.h"
 #include "ScreenColours.h"
+#include "WindowMouse.h"
 #include "platform/dialogs/WindowProperties.h"
 #include "res/DialogTemplate.h"
 #include "ui/HyperLink.h"
@@ -97,12 +98,12 @@ TEST_F(HyperLinkTest, LabelTextIsTheTargetUntilSetUrlReplacesIt)
     FakeShell shell;
     Attach(QStringLiteral("mailto: someone@example.org"));
     EXPECT_EQ(ToolTipShown(), QStringLiteral("mailto: someone@example.org"));
-    QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    windowmouse::Click(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
 
     m_link.SetUrl("mailto:someone@example.org");
     EXPECT_EQ(ToolTipShown(), QStringLiteral("mailto:someone@example.org"));
     EXPECT_EQ(m_link.text(), QStringLiteral("mailto: someone@example.org"));
-    QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    windowmouse::Click(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(shell.m_calls,
               (std::vector<std::string>{"open mailto: someone@example.org", "open mailto:someone@example.org"}));
 }
@@ -114,7 +115,7 @@ TEST_F(HyperLinkTest, EmptyLabelShowsTheTargetSetBeforeAttaching)
     Attach(QString());
     EXPECT_EQ(m_link.text(), QStringLiteral("https://www.example.org/"));
     EXPECT_EQ(platform::GetWindowText(&m_link), QStringLiteral("https://www.example.org/"));
-    QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    windowmouse::Click(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(shell.m_calls, std::vector<std::string>{"open https://www.example.org/"});
 }
 
@@ -125,7 +126,7 @@ TEST_F(HyperLinkTest, TargetSetBeforeAttachingOutlivesTheLabelText)
     Attach(QStringLiteral("Home page"));
     EXPECT_EQ(m_link.text(), QStringLiteral("Home page"));
     EXPECT_EQ(ToolTipShown(), QStringLiteral("https://www.example.org/"));
-    QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    windowmouse::Click(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(shell.m_calls, std::vector<std::string>{"open https://www.example.org/"});
 }
 
@@ -179,27 +180,27 @@ TEST_F(HyperLinkTest, ColourFollowsHoverOverEitherVisitedState)
     const QPoint inside(3, 3);
     const QPoint outside(m_link.width() + 20, m_link.height() + 20);
     // The pointer starts away from the link, wherever an earlier test left it.
-    QTest::mouseMove(&m_host, m_host.rect().bottomRight());
+    windowmouse::Move(&m_host, m_host.rect().bottomRight());
     for (const bool visited : {false, true}) {
         SCOPED_TRACE(visited ? "visited" : "not visited");
         const QColor resting = visited ? kVisitedLinkColour : kLinkColour;
         if (visited) {
             // A successful open marks it visited; the pointer is then moved off.
-            QTest::mouseClick(&m_link, Qt::LeftButton, {}, inside);
-            QTest::mouseMove(&m_link, inside + QPoint(2, 0));
-            QTest::mouseMove(&m_link, outside + QPoint(2, 0));
+            windowmouse::Click(&m_link, Qt::LeftButton, {}, inside);
+            windowmouse::Move(&m_link, inside + QPoint(2, 0));
+            windowmouse::Move(&m_link, outside + QPoint(2, 0));
         }
         EXPECT_EQ(m_link.OnCtlColor(), resting);
 
-        QTest::mouseMove(&m_link, inside);
+        windowmouse::Move(&m_link, inside);
         EXPECT_EQ(m_link.OnCtlColor(), kHover);
         EXPECT_TRUE(ShowsColour(kHover));
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "the hover takes no grab of the pointer";
 
         // A second move inside changes nothing; a move off ends the hover.
-        QTest::mouseMove(&m_link, inside + QPoint(1, 0));
+        windowmouse::Move(&m_link, inside + QPoint(1, 0));
         EXPECT_EQ(m_link.OnCtlColor(), kHover);
-        QTest::mouseMove(&m_link, outside);
+        windowmouse::Move(&m_link, outside);
         EXPECT_EQ(m_link.OnCtlColor(), resting);
         EXPECT_TRUE(ShowsColour(resting));
         EXPECT_FALSE(ShowsColour(kHover));
@@ -213,7 +214,7 @@ TEST_F(HyperLinkTest, ColourFollowsHoverOverEitherVisitedState)
 TEST_F(HyperLinkTest, LeavingTheWindowFromTheLinkEndsTheHover)
 {
     Attach(QStringLiteral("http://www.example.org/zalvora/"));
-    QTest::mouseMove(&m_link, QPoint(3, 3));
+    windowmouse::Move(&m_link, QPoint(3, 3));
     ASSERT_EQ(m_link.OnCtlColor(), kHover);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(m_host.windowHandle(), &leave);
@@ -221,7 +222,7 @@ TEST_F(HyperLinkTest, LeavingTheWindowFromTheLinkEndsTheHover)
     EXPECT_TRUE(ShowsColour(kLinkColour));
     EXPECT_FALSE(ShowsColour(kHover));
 
-    QTest::mouseMove(&m_link, QPoint(4, 4));
+    windowmouse::Move(&m_link, QPoint(4, 4));
     EXPECT_EQ(m_link.OnCtlColor(), kHover);
 }
 
@@ -231,13 +232,13 @@ TEST_F(HyperLinkTest, DraggingOffTheLinkWithTheButtonHeldEndsTheHover)
 {
     FakeShell shell;
     Attach(QStringLiteral("http://www.example.org/zalvora/"));
-    QTest::mouseMove(&m_link, QPoint(3, 3));
-    QTest::mousePress(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
-    QTest::mouseMove(&m_link, QPoint(4, 4));
+    windowmouse::Move(&m_link, QPoint(3, 3));
+    windowmouse::Press(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    windowmouse::Move(&m_link, QPoint(4, 4));
     EXPECT_EQ(m_link.OnCtlColor(), kHover) << "the first move after the click takes the hover again";
-    QTest::mouseMove(&m_link, QPoint(m_link.width() + 30, 3));
+    windowmouse::Move(&m_link, QPoint(m_link.width() + 30, 3));
     EXPECT_NE(m_link.OnCtlColor(), kHover);
-    QTest::mouseRelease(&m_link, Qt::LeftButton, {}, QPoint(m_link.width() + 30, 3));
+    windowmouse::Release(&m_link, Qt::LeftButton, {}, QPoint(m_link.width() + 30, 3));
     EXPECT_EQ(shell.m_calls.size(), 1u);
 }
 
@@ -245,10 +246,10 @@ TEST_F(HyperLinkTest, SuccessfulClickMarksTheLinkVisited)
 {
     FakeShell shell;
     Attach(QStringLiteral("http://www.example.org/zalvora/"));
-    QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    windowmouse::Click(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(shell.m_calls, std::vector<std::string>{"open http://www.example.org/zalvora/"});
-    QTest::mouseMove(&m_link, QPoint(m_link.width() + 20, 0));
-    QTest::mouseMove(&m_link, QPoint(m_link.width() + 30, 0));
+    windowmouse::Move(&m_link, QPoint(m_link.width() + 20, 0));
+    windowmouse::Move(&m_link, QPoint(m_link.width() + 30, 0));
     EXPECT_EQ(m_link.OnCtlColor(), kVisitedLinkColour);
     EXPECT_TRUE(ShowsColour(kVisitedLinkColour));
 }
@@ -257,7 +258,7 @@ TEST_F(HyperLinkTest, DoubleClickOpensOnce)
 {
     FakeShell shell;
     Attach(QStringLiteral("http://www.example.org/zalvora/"));
-    QTest::mouseDClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    windowmouse::DoubleClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(shell.m_calls.size(), 1u);
 }
 
@@ -274,7 +275,7 @@ TEST_P(HyperLinkFailedClickTest, ExplainsTheErrorAndLeavesTheLinkUnvisited)
     FakeShell shell;
     Attach(QStringLiteral("http://www.example.org/zalvora/"));
     // Visited by a first open that succeeds.
-    QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+    windowmouse::Click(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
     ASSERT_EQ(m_link.OnCtlColor(), kVisitedLinkColour);
     shell.m_shellResult = GetParam().shellResult;
     QCoreApplication::setApplicationName(QStringLiteral("Zalvora"));
@@ -291,7 +292,7 @@ TEST_P(HyperLinkFailedClickTest, ExplainsTheErrorAndLeavesTheLinkUnvisited)
         EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
         box->button(QMessageBox::Ok)->click();
     });
-    script.Run([this] { QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3)); });
+    script.Run([this] { windowmouse::Click(&m_link, Qt::LeftButton, {}, QPoint(3, 3)); });
     EXPECT_EQ(seen, 1);
     EXPECT_NE(m_link.OnCtlColor(), kVisitedLinkColour);
     EXPECT_FALSE(ShowsColour(kVisitedLinkColour));
@@ -327,13 +328,13 @@ TEST_P(HyperLinkFailedBoxTest, BoxIsClosedByTheMouseAndTheLinkFollowsThePointer)
         ASSERT_NE(box, nullptr);
         grabberUnderBox = QWidget::mouseGrabber();
         QAbstractButton* ok = box->button(QMessageBox::Ok);
-        QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+        windowmouse::Click(ok, Qt::LeftButton, {}, ok->rect().center());
         // Where the pointer goes while the box closes: back over the link, or away from it.
         QCursor::setPos(pointerBack ? m_link.mapToGlobal(QPoint(3, 3)) : m_host.mapToGlobal(QPoint(390, 110)));
     });
     script.Run([this] {
-        QTest::mouseMove(&m_link, QPoint(3, 3));
-        QTest::mouseClick(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
+        windowmouse::Move(&m_link, QPoint(3, 3));
+        windowmouse::Click(&m_link, Qt::LeftButton, {}, QPoint(3, 3));
     });
     EXPECT_EQ(grabberUnderBox, nullptr);
     EXPECT_EQ(m_link.OnCtlColor(), pointerBack ? kHover : kLinkColour);

@@ -26,6 +26,7 @@
 
 #include "FakeDesktop.h"
 #include "ModalScript.h"
+#include "WindowMouse.h"
 #include "ui/AboutDlg.h"
 #include "ui/HyperLink.h"
 
@@ -142,7 +143,7 @@ TEST_P(HyperLinkHostileTest, ClickEndsInItsErrorBoxWhileTheWindowAnswers)
         .Then([&](QWidget*) {
             watch = std::make_unique<LoopWatch>();
             sinceClick.start();
-            QTest::mouseClick(&about.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
+            windowmouse::Click(&about.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
         })
         .Then([&](QWidget* modal) {
             boxAfterMs = sinceClick.elapsed();
@@ -279,7 +280,7 @@ TEST(HyperLinkOpenerTest, ClicksWhileTheLinksOpenerRunsStartNoSecondOne)
     script.Then([&](QWidget* shown) {
         watch = std::make_unique<LoopWatch>();
         for (int i = 0; i < 20; ++i) {
-            QTest::mouseClick(&about.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
+            windowmouse::Click(&about.m_homePageLink, Qt::LeftButton, {}, QPoint(2, 2));
             QTest::qWait(i == 0 ? 6000 : 50);  // the first past the opener's patience
         }
         visited = about.m_homePageLink.OnCtlColor() == QColor(85, 26, 139);

@@ -12,6 +12,7 @@
 #include "CloseWay.h"
 #include "ModalScript.h"
 #include "ScriptedRuntime.h"
+#include "WindowMouse.h"
 #include "board/BoardPicture.h"
 #include "board/BoardWidget.h"
 #include "res/templates/DialogIds.h"
@@ -38,7 +39,7 @@ protected:
     static void ClickMiddle(const BoardPicture* picture)
     {
         QWidget* board = picture->Board();
-        QTest::mouseClick(board, Qt::LeftButton, {}, picture->Rect().center() - board->pos());
+        windowmouse::Click(board, Qt::LeftButton, {}, picture->Rect().center() - board->pos());
     }
 
     // Clicks the middle of a picture and gives the product shown by the information box that
@@ -96,7 +97,7 @@ TEST_F(SquareClickTest, ClickOnAChipReachesItsSquare)
     ASSERT_NE(throwButton, nullptr);
     ModalScript refusal;
     refusal.Then(ModalScript::Press(QMessageBox::No));
-    refusal.Run([throwButton] { QTest::mouseClick(throwButton, Qt::LeftButton); });
+    refusal.Run([throwButton] { windowmouse::Click(throwButton, Qt::LeftButton); });
     ASSERT_EQ(m_window.GetGame().State().m_position1, 5);
 
     BoardPicture* chip = m_window.findChild<BoardPicture*>(QStringLiteral("chip1_5"));

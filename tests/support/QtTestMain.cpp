@@ -9,7 +9,6 @@
 
 #include <cstdio>
 
-#include "QtTestSettings.h"
 #include "ScreenColours.h"
 #include "platform/look/Look.h"
 
@@ -43,15 +42,9 @@ int main(int argc, char** argv)
     // The build lists the tests without the tests' environment and without a display.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
-    // The suite's own desktop, whatever the environment asks for; else offscreen unless it says.
-    const QtTestSettings& settings = SuiteSettings();
-    if (settings.platform != nullptr)
-        qputenv("QT_QPA_PLATFORM", settings.platform);
-    else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // The desktop and the scale factor are the environment's, as ctest gives them to each suite.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt reads it once, when the application object is made.
-    if (settings.scaleFactor != nullptr)
-        qputenv("QT_SCALE_FACTOR", settings.scaleFactor);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zalvora"));
     platform::LoadDialogFont();
