@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "platform/controls/ListCtrl.h"
+#include "platform/controls/ScrollBarFrameAccessible.h"
 #include "platform/controls/StaticPicture.h"
 #include "platform/dialogs/WindowProperties.h"
 #include "res/DialogTemplate.h"
@@ -159,8 +160,14 @@ QWidget* CreateDialogControl(const DialogControl& control, QWidget* dialog, cons
         widget = (type == SS_BITMAP || type == SS_ICON) ? CreatePicture(control, dialog)
                                                         : CreateTextStatic(control, dialog);
         break;
-    case ControlKind::ListBox: widget = CreateListBox(control, dialog); break;
-    case ControlKind::ListView: widget = CreateListView(control, dialog); break;
+    case ControlKind::ListBox:
+        InstallScrollBarFrameAccessibility();
+        widget = CreateListBox(control, dialog);
+        break;
+    case ControlKind::ListView:
+        InstallScrollBarFrameAccessibility();
+        widget = CreateListView(control, dialog);
+        break;
     case ControlKind::Edit: widget = CreateEdit(control, dialog); break;
     }
     widget->setGeometry(rect);
