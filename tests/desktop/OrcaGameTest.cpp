@@ -228,9 +228,12 @@ TEST_F(OrcaGameTest, AWholeGameIsHeardStepByStep)
     // The debt is checked before the dice are thrown.
     EXPECT_TRUE(SaidInOrder(Step({QStringLiteral("F5")}, {{enter}}), {"Сначала ликвидируйте задолженность!"}));
 
-    // The About box from the system menu: its name, version and links; Tab reaches both links.
-    Step({QStringLiteral("shift+F10")});
-    EXPECT_TRUE(SaidInOrder(Step({QStringLiteral("Up"), enter}, {{QStringLiteral("Tab"), QStringLiteral("Tab"), escape}}),
+    // The system menu from the keyboard opens on its first entry, greyed while the window is
+    // neither minimised nor maximised; Up goes round to the last, the About box.
+    EXPECT_TRUE(SaidInOrder(Step({QStringLiteral("shift+F10")}), {"Восстановить"}));
+    EXPECT_TRUE(SaidInOrder(Step({QStringLiteral("Up")}), {"About Zalvora..."}));
+    // The About box: its name, version and links; Tab reaches both links.
+    EXPECT_TRUE(SaidInOrder(Step({enter}, {{QStringLiteral("Tab"), QStringLiteral("Tab"), escape}}),
                             {"Об игре...", "Компьютерная зальвора, версия", "ссылка mailto: author@example.org",
                              "ссылка http://www.example.org/zalvora/", "mailto: author@example.org", "http://www.example.org/zalvora/"}));
 
