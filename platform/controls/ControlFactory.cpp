@@ -84,6 +84,7 @@ QWidget* CreateTextStatic(const DialogControl& control, QWidget* dialog)
 
 QWidget* CreateListBox(const DialogControl& control, QWidget* dialog)
 {
+    InstallScrollBarFrameAccessibility();
     // Every row of a list box is one line of the dialog's font, which spares Qt's list asking
     // each row its size; a line wider than the box is clipped at its edge, not elided.
     auto* list = new QListWidget(dialog);
@@ -98,6 +99,7 @@ QWidget* CreateListBox(const DialogControl& control, QWidget* dialog)
 
 QWidget* CreateListView(const DialogControl& control, QWidget* dialog)
 {
+    InstallScrollBarFrameAccessibility();
     auto* list = new CListCtrl(dialog);
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
@@ -160,14 +162,8 @@ QWidget* CreateDialogControl(const DialogControl& control, QWidget* dialog, cons
         widget = (type == SS_BITMAP || type == SS_ICON) ? CreatePicture(control, dialog)
                                                         : CreateTextStatic(control, dialog);
         break;
-    case ControlKind::ListBox:
-        InstallScrollBarFrameAccessibility();
-        widget = CreateListBox(control, dialog);
-        break;
-    case ControlKind::ListView:
-        InstallScrollBarFrameAccessibility();
-        widget = CreateListView(control, dialog);
-        break;
+    case ControlKind::ListBox: widget = CreateListBox(control, dialog); break;
+    case ControlKind::ListView: widget = CreateListView(control, dialog); break;
     case ControlKind::Edit: widget = CreateEdit(control, dialog); break;
     }
     widget->setGeometry(rect);
