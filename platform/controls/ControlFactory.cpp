@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "platform/controls/ListCtrl.h"
+#include "platform/controls/ScrollBarFrameAccessible.h"
 #include "platform/controls/StaticPicture.h"
 #include "platform/dialogs/WindowProperties.h"
 #include "res/DialogTemplate.h"
@@ -83,6 +84,7 @@ QWidget* CreateTextStatic(const DialogControl& control, QWidget* dialog)
 
 QWidget* CreateListBox(const DialogControl& control, QWidget* dialog)
 {
+    InstallScrollBarFrameAccessibility();
     // Every row of a list box is one line of the dialog's font, which spares Qt's list asking
     // each row its size; a line wider than the box is clipped at its edge, not elided.
     auto* list = new QListWidget(dialog);
@@ -97,6 +99,7 @@ QWidget* CreateListBox(const DialogControl& control, QWidget* dialog)
 
 QWidget* CreateListView(const DialogControl& control, QWidget* dialog)
 {
+    InstallScrollBarFrameAccessibility();
     auto* list = new CListCtrl(dialog);
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);

@@ -185,7 +185,7 @@ void CDialog::contextMenuEvent(QContextMenuEvent* event)
 {
     // A right-click on the dialog's own ground, not on one of its controls.
     if (m_systemMenu != nullptr && event->reason() == QContextMenuEvent::Mouse && IsGround(event->pos())) {
-        ShowSystemMenu(event->globalPos());
+        m_systemMenu->popup(event->globalPos());
         return;
     }
     QDialog::contextMenuEvent(event);
@@ -280,7 +280,7 @@ void CDialog::CreateSystemMenu()
 void CDialog::OnAltSpace()
 {
     // The menu opens at the top-left corner of the client area, under the caption.
-    ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
+    m_systemMenu->PopupFromKeyboard(mapToGlobal(QPoint(0, 0)));
 }
 
 void CDialog::OnContextMenuKey()
@@ -291,12 +291,7 @@ void CDialog::OnContextMenuKey()
         OnAltSpace();
         return;
     }
-    ShowSystemMenu(focused->mapToGlobal(focused->rect().center()));
-}
-
-void CDialog::ShowSystemMenu(const QPoint& globalPos)
-{
-    m_systemMenu->popup(globalPos);
+    m_systemMenu->PopupFromKeyboard(focused->mapToGlobal(focused->rect().center()));
 }
 
 void CDialog::FocusFirstTabStop()

@@ -67,7 +67,6 @@ private:
     void OnAltSpace();
     void OnContextMenuKey();
     void UpdateDefaultButton();
-    void ShowSystemMenu(const QPoint& globalPos);
     void FocusFirstTabStop();
     void RouteStandardCommands();
 

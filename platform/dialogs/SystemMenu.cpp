@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QLocale>
+#include <QStyle>
 
 #include "platform/dialogs/CommandIds.h"
 #include "platform/dialogs/ModalGate.h"
@@ -79,6 +80,19 @@ void SystemMenu::AddPlatformEntries(std::uint32_t windowStyle)
     // (and read out apart from the entry's name). The key itself is the window manager's: Qt
     // takes no shortcut from a menu that is only ever popped up.
     FindCommand(platform::kScClose)->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+}
+
+void SystemMenu::PopupFromKeyboard(const QPoint& globalPos)
+{
+    popup(globalPos);
+    // The arrow keys stop at a greyed entry only where the style says so.
+    const bool greyedStops = style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, this) != 0;
+    for (QAction* action : actions()) {
+        if (!action->isSeparator() && action->isVisible() && (action->isEnabled() || greyedStops)) {
+            setActiveAction(action);
+            return;
+        }
+    }
 }
 
 void SystemMenu::AppendSeparator()

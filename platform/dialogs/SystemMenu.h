@@ -12,6 +12,12 @@ class SystemMenu : public QMenu {
 public:
     SystemMenu(QWidget* window, std::uint32_t windowStyle);
 
+    // Opens the menu as a key opens it: with the first entry that the arrow keys stop at made
+    // current, as the platform opens a menu from the keyboard and as Qt's menu bar opens one.
+    // That entry is what a screen reader hears the menu open with: the showing of a popup menu
+    // it does not present.
+    void PopupFromKeyboard(const QPoint& globalPos);
+
     void AppendSeparator();
     void AppendString(unsigned commandId, const QString& text);
 

@@ -135,7 +135,7 @@ TEST_P(SystemMenuKeyTest, OpensTheSystemMenuWhoseLastEntryOpensTheAboutBox)
         m_input.Key(QStringLiteral("Escape"));
     });
     script.Run([&] {
-        m_input.Key(QStringLiteral("Up"));  // from no entry, Up takes the last one
+        m_input.Key(QStringLiteral("Up"));  // from the first entry, Up goes round to the last
         m_input.Key(QStringLiteral("Return"));
         (void)QTest::qWaitFor([&script] { return !script.Seen().empty(); }, 3000);
     });

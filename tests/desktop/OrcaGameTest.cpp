@@ -17,19 +17,16 @@
 namespace {
 
 // Qt's warnings of an accessible tree out of step with its widgets, from anywhere in the run: an
-// object asked for that is gone, or a row, cell or heading that its list no longer knows. One
-// warning is Qt's own and stays out: Qt 6.4's reading of an item view does not count among its
-// children the frame that holds each of its scroll bars ("Client", without a name), and Orca's
-// debug file asks where each object stands in its parent, the log's scroll bar whenever the log
-// scrolls to its newest line.
+// object asked for that is gone, or one that its parent does not count among its children. Orca's
+// debug file asks each object's place in its parent, the log's scroll bar's and its frame's
+// whenever the log scrolls to its newest line.
 QStringList g_staleWarnings;
 QtMessageHandler g_previousHandler = nullptr;
 
 void NoteStaleWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const bool scrollBarFrame = message.contains(QLatin1String("Fix my children... QAccessible::Client \"\""));
-    if (!scrollBarFrame &&
-        (message.contains(QLatin1String("Fix my children")) || message.contains(QLatin1String("Accessible invalid"))))
+    if (message.contains(QLatin1String("indexOfChild")) || message.contains(QLatin1String("Fix my children")) ||
+        message.contains(QLatin1String("Accessible invalid")))
         g_staleWarnings << message;
     g_previousHandler(type, context, message);
 }
@@ -231,9 +228,12 @@ TEST_F(OrcaGameTest, AWholeGameIsHeardStepByStep)
     // The debt is checked before the dice are thrown.
     EXPECT_TRUE(SaidInOrder(Step({QStringLiteral("F5")}, {{enter}}), {"Сначала ликвидируйте задолженность!"}));
 
-    // The About box from the system menu: its name, version and links; Tab reaches both links.
-    Step({QStringLiteral("shift+F10")});
-    EXPECT_TRUE(SaidInOrder(Step({QStringLiteral("Up"), enter}, {{QStringLiteral("Tab"), QStringLiteral("Tab"), escape}}),
+    // The system menu from the keyboard opens on its first entry, greyed while the window is
+    // neither minimised nor maximised; Up goes round to the last, the About box.
+    EXPECT_TRUE(SaidInOrder(Step({QStringLiteral("shift+F10")}), {"Восстановить"}));
+    EXPECT_TRUE(SaidInOrder(Step({QStringLiteral("Up")}), {"About Zalvora..."}));
+    // The About box: its name, version and links; Tab reaches both links.
+    EXPECT_TRUE(SaidInOrder(Step({enter}, {{QStringLiteral("Tab"), QStringLiteral("Tab"), escape}}),
                             {"Об игре...", "Компьютерная зальвора, версия", "ссылка mailto: author@example.org",
                              "ссылка http://www.example.org/zalvora/", "mailto: author@example.org", "http://www.example.org/zalvora/"}));
 

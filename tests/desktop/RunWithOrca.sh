@@ -32,7 +32,14 @@ exec env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$
     reader=$!
     status=0
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" || status=$?
-    kill "$reader" "$wm" "$launcher" 2>/dev/null || true
+    # Orca ends by taking its leave of the accessibility bus: it is asked first, while the bus is
+    # still there, and ended for good if it has not gone within 5 s, since one that waits on the
+    # bus would hold every later run of the test behind it.
+    kill "$reader" 2>/dev/null || true
+    (sleep 5; kill -KILL "$reader") >/dev/null 2>&1 &
+    deadline=$!
     wait "$reader" 2>/dev/null || true
+    kill "$deadline" 2>/dev/null || true
+    kill "$wm" "$launcher" 2>/dev/null || true
     exit "$status"
 ' "$work" "$@"

@@ -346,6 +346,54 @@ TEST_P(SystemMenuKeyTest, OpensTheSystemMenuRatherThanTheTextBoxsOwn)
 INSTANTIATE_TEST_SUITE_P(Keys, SystemMenuKeyTest, ::testing::ValuesIn(kContextKeys),
                          [](const ::testing::TestParamInfo<ContextKey>& info) { return std::string(info.param.name); });
 
+// The entry that assistive technology reads as focused in the open menu, or -1.
+int FocusedEntry(SystemMenu& menu)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&menu);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        if (accessible->child(i)->state().focused)
+            return i;
+    }
+    return -1;
+}
+
+// Opened from the keyboard, the menu has the entry current that Down takes from no entry, as a
+// menu opened from the keyboard has, and a screen reader hears it; opened by the mouse, none,
+// as the screens show it.
+TEST(SystemMenuOpeningTest, FromTheKeyboardTheFirstEntryTheKeysReachIsCurrentAndByTheMouseNone)
+{
+    CDialog main(102);
+    ASSERT_TRUE(main.Create());
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    SystemMenu& menu = *main.GetSystemMenu();
+
+    const auto rightClick = [&] {
+        const QPoint ground(main.width() - 2, main.height() - 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, ground, main.mapToGlobal(ground));
+        QApplication::sendEvent(&main, &event);
+    };
+    ASSERT_EQ(PopupAfter(rightClick), &menu);
+    EXPECT_EQ(FocusedEntry(menu), -1) << "a right-click left an entry current";
+    QTest::keyClick(&menu, Qt::Key_Down);
+    const int reachedByDown = FocusedEntry(menu);
+    ASSERT_GE(reachedByDown, 0);
+    menu.close();
+    QTest::qWait(20);
+
+    const ContextKey keys[] = {
+        {"AltSpace", Qt::Key_Space, Qt::AltModifier},
+        {"ShiftF10", Qt::Key_F10, Qt::ShiftModifier},
+        {"MenuKey", Qt::Key_Menu, Qt::NoModifier},
+    };
+    for (const ContextKey& key : keys) {
+        ASSERT_EQ(PopupAfter([&] { QTest::keyClick(main.focusWidget(), key.key, key.modifiers); }), &menu) << key.name;
+        EXPECT_EQ(FocusedEntry(menu), reachedByDown) << key.name;
+        menu.close();
+        QTest::qWait(20);
+    }
+}
+
 TEST(SystemMenuKeyTest, NeighbouringKeysDoNotOpenIt)
 {
     CDialog main(102);
