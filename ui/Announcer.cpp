@@ -15,6 +15,23 @@ namespace {
 // Enough for every text of one handler, and for a reader that reads them a while later.
 constexpr std::size_t kKeptNotices = 32;
 
+// Tells a screen reader of a notification just made, by the one event its Qt has for it.
+void Tell(QAccessibleInterface* notice)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 and later speak an announcement by its text alone, where they say a notification
+    // that shows after its role's name ("уведомление"). The notification stays the source: Orca
+    // drops every event of one kind that an application sends within a tenth of a second of the
+    // one before it, unless it comes from a notification, an alert or a text.
+    QAccessibleAnnouncementEvent told(notice, notice->text(QAccessible::Name));
+#else
+    // Before 6.8 Qt has no announcement, and Debian 12's Orca 43 none either: it speaks the
+    // notification that shows by its name.
+    QAccessibleEvent told(notice, QAccessible::ObjectShow);
+#endif
+    QAccessible::updateAccessibility(&told);
+}
+
 }  // namespace
 
 // One text said: it never changes, and goes when newer ones have taken its place.
@@ -184,9 +201,7 @@ void Announcer::Flush()
             m_notices.pop_front();
         }
         // Without a client on the bus no interface is made for the event.
-        if (QAccessible::isActive()) {
-            QAccessibleEvent shown(AccessibleStatus::Interface(notice), QAccessible::ObjectShow);
-            QAccessible::updateAccessibility(&shown);
-        }
+        if (QAccessible::isActive())
+            Tell(AccessibleStatus::Interface(notice));
     }
 }
