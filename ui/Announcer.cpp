@@ -15,8 +15,9 @@ namespace {
 // Enough for every text of one handler, and for a reader that reads them a while later.
 constexpr std::size_t kKeptNotices = 32;
 
-// Tells a screen reader of a notification just made, by the one event its Qt has for it.
-void Tell(QAccessibleInterface* notice)
+// Tells a screen reader of a notification just made, by the one event its Qt has for it; beforeBox
+// when a box is about to open over the window.
+void Tell(QAccessibleInterface* notice, [[maybe_unused]] bool beforeBox)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Orca 48 and later speak an announcement by its text alone, where they say a notification
@@ -24,9 +25,15 @@ void Tell(QAccessibleInterface* notice)
     // drops every event of one kind that an application sends within a tenth of a second of the
     // one before it, unless it comes from a notification, an alert or a text.
     QAccessibleAnnouncementEvent told(notice, notice->text(QAccessible::Name));
+    // Orca 51 ranks a polite announcement below a window's activation, and an assertive one with
+    // it, in the order they came: what is told just before a box is heard before the box, as a
+    // sighted player sees it, however soon the box follows. (Orca 48 ranks every announcement below
+    // the activation, and speaks the box first.)
+    if (beforeBox)
+        told.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
 #else
     // Before 6.8 Qt has no announcement, and Debian 12's Orca 43 none either: it speaks the
-    // notification that shows by its name.
+    // notification that shows by its name, in the order the events came.
     QAccessibleEvent told(notice, QAccessible::ObjectShow);
 #endif
     QAccessible::updateAccessibility(&told);
@@ -155,7 +162,7 @@ void Announcer::Say(const QString& text)
 void Announcer::SayPendingNow()
 {
     if (CanSpeak())
-        Flush();
+        Flush(true);
 }
 
 void Announcer::SayAfterBox()
@@ -186,11 +193,11 @@ void Announcer::QueueFlush()
     QMetaObject::invokeMethod(this, [this] {
         m_flushQueued = false;
         if (CanSpeak())
-            Flush();
+            Flush(false);
     }, Qt::QueuedConnection);
 }
 
-void Announcer::Flush()
+void Announcer::Flush(bool beforeBox)
 {
     const QStringList texts = std::exchange(m_pending, {});
     for (const QString& text : texts) {
@@ -202,6 +209,6 @@ void Announcer::Flush()
         }
         // Without a client on the bus no interface is made for the event.
         if (QAccessible::isActive())
-            Tell(AccessibleStatus::Interface(notice));
+            Tell(AccessibleStatus::Interface(notice), beforeBox);
     }
 }

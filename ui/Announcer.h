@@ -42,7 +42,8 @@ private:
 
     bool CanSpeak() const;
     void QueueFlush();
-    void Flush();
+    // Tells what waits; beforeBox when a box is about to open over the window.
+    void Flush(bool beforeBox);
 
     QWidget* m_window;
     QStringList m_pending;

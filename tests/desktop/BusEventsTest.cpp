@@ -222,6 +222,8 @@ public:
 
     const QStringList& Said() const { return m_said; }
     const QStringList& OtherEvents() const { return m_otherEvents; }
+    // The texts announced as assertive (Qt 6.8 and later): what comes just before a box.
+    const QStringList& SaidAssertively() const { return m_assertive; }
 
 private:
     static void Record(QAccessibleEvent* event)
@@ -239,7 +241,8 @@ private:
         if (event->type() == kTold) {
             const auto* announced = static_cast<QAccessibleAnnouncementEvent*>(event);
             EXPECT_EQ(announced->message(), about->text(QAccessible::Name)) << "a reader that asks late reads the same";
-            EXPECT_EQ(announced->politeness(), QAccessible::AnnouncementPoliteness::Polite) << "it waits behind what the reader is saying";
+            if (announced->politeness() == QAccessible::AnnouncementPoliteness::Assertive)
+                s_notices->m_assertive << announced->message();
         }
 #else
         constexpr QAccessible::Event kTold = QAccessible::ObjectShow;
@@ -254,6 +257,7 @@ private:
     static inline Notices* s_notices = nullptr;
     QStringList m_said;
     QStringList m_otherEvents;
+    QStringList m_assertive;
 };
 
 class AnnouncerBusEvents : public MainWindowFixture {};
@@ -279,6 +283,9 @@ TEST_F(AnnouncerBusEvents, TheChangesOfAThrowAreToldInOrderWithoutMovingTheFocus
                                            QStringLiteral("Игрок 1, Наличные: $1700")}))
         << "the labels that did not change are not told";
     EXPECT_TRUE(notices.OtherEvents().isEmpty()) << notices.OtherEvents().join('\n').toStdString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_TRUE(notices.SaidAssertively().isEmpty()) << "no box comes: each waits behind what the reader is saying";
+#endif
     EXPECT_EQ(QApplication::focusWidget(), Holdings());
 }
 
@@ -306,6 +313,11 @@ TEST_F(AnnouncerBusEvents, WhatComesUnderABoxIsToldOnceTheWindowIsBack)
     EXPECT_TRUE(QTest::qWaitFor([&] { return notices.Said().size() == 2; }, 5000));
     EXPECT_EQ(notices.Said(), (QStringList{QStringLiteral("Вы двигаетесь на 7 позиций"),
                                            QStringLiteral("Купили 'Горячая линия' от 'услуги' за $105")}));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // What came before the box is assertive, so that a reader ranks it with the box's window,
+    // which follows it; what came under the box waits behind what the reader is saying.
+    EXPECT_EQ(notices.SaidAssertively(), QStringList{QStringLiteral("Вы двигаетесь на 7 позиций")});
+#endif
 }
 
 }  // namespace

@@ -166,8 +166,8 @@ TEST_F(OrcaGameTest, AWholeGameIsHeardStepByStep)
 
     // A throw that opens a box: what the window told before the box and after it, in order and
     // each once, and the box itself, whose question comes before every answer's result. Orca 43
-    // speaks what was told before the box first, as a sighted player sees it; Orca 48 and 51
-    // present the box's window before the announcements waiting in their queue, so the box's place
+    // and 51 speak what was told before the box first, as a sighted player sees it; Orca 48
+    // presents the box's window before the announcements waiting in its queue, so the box's place
     // among the earlier ones is left open.
     const auto heard = [](const QStringList& said, const QStringList& told, const QString& box,
                           const QStringList& afterBox) -> ::testing::AssertionResult {
@@ -215,9 +215,11 @@ TEST_F(OrcaGameTest, AWholeGameIsHeardStepByStep)
     EXPECT_TRUE(SaidInOrder(Step({QStringLiteral("Home")}), {"СТАРТ, фишка игрока 2"}));
     EXPECT_TRUE(SaidInOrder(Step({QStringLiteral("Return")}), {"СТАРТ: информации нет"}));
     EXPECT_TRUE(SaidInOrder(Step({QStringLiteral("Left")}), {"INTEL, Xeon от Intel, владелец: бесхозное предприятие, цена $585"}));
+    // Seven squares on, each once Orca has read the one before: of keys pressed at once, Orca 51
+    // reads whichever square has the frame when it comes to them, one run another than the next.
     const QString right = QStringLiteral("Right");
-    EXPECT_TRUE(SaidInOrder(Step({right, right, right, right, right, right, right, right}),
-                            {"услуги, Горячая линия от услуги, владелец: игрок 1, цена $105, магазинов: 0"}));
+    Press({right, right, right, right, right, right, right});
+    EXPECT_TRUE(SaidInOrder(Step({right}), {"услуги, Горячая линия от услуги, владелец: игрок 1, цена $105, магазинов: 0"}));
     EXPECT_TRUE(SaidInOrder(Step({enter}, {{escape}}),
                             {"Информация о компании", "Название продукта: Горячая линия", "Компания: услуги",
                              "Владелец: игрок 1", "Цена: $105", "Магазины: 0"}));
