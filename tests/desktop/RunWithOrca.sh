@@ -32,7 +32,12 @@ exec env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$
     reader=$!
     status=0
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" || status=$?
-    kill "$reader" "$wm" "$launcher" 2>/dev/null || true
+    # Orca first, while its bus still answers; Orca 48 now and then hangs in its own shutdown all
+    # the same, and is given two seconds.
+    kill "$reader" 2>/dev/null || true
+    (sleep 2; kill -9 "$reader" 2>/dev/null) &
+    watchdog=$!
     wait "$reader" 2>/dev/null || true
+    kill "$watchdog" "$wm" "$launcher" 2>/dev/null || true
     exit "$status"
 ' "$work" "$@"
