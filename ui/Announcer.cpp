@@ -15,6 +15,30 @@ namespace {
 // Enough for every text of one handler, and for a reader that reads them a while later.
 constexpr std::size_t kKeptNotices = 32;
 
+// Tells a screen reader of a notification just made, by the one event its Qt has for it; beforeBox
+// when a box is about to open over the window.
+void Tell(QAccessibleInterface* notice, [[maybe_unused]] bool beforeBox)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 and later speak an announcement by its text alone, where they say a notification
+    // that shows after its role's name ("уведомление"). The notification stays the source: Orca
+    // drops every event of one kind that an application sends within a tenth of a second of the
+    // one before it, unless it comes from a notification, an alert or a text.
+    QAccessibleAnnouncementEvent told(notice, notice->text(QAccessible::Name));
+    // Orca 51 ranks a polite announcement below a window's activation, and an assertive one with
+    // it, in the order they came: what is told just before a box is heard before the box, as a
+    // sighted player sees it, however soon the box follows. (Orca 48 ranks every announcement below
+    // the activation, and speaks the box first.)
+    if (beforeBox)
+        told.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+#else
+    // Before 6.8 Qt has no announcement, and Debian 12's Orca 43 none either: it speaks the
+    // notification that shows by its name, in the order the events came.
+    QAccessibleEvent told(notice, QAccessible::ObjectShow);
+#endif
+    QAccessible::updateAccessibility(&told);
+}
+
 }  // namespace
 
 // One text said: it never changes, and goes when newer ones have taken its place.
@@ -138,7 +162,7 @@ void Announcer::Say(const QString& text)
 void Announcer::SayPendingNow()
 {
     if (CanSpeak())
-        Flush();
+        Flush(true);
 }
 
 void Announcer::SayAfterBox()
@@ -169,11 +193,11 @@ void Announcer::QueueFlush()
     QMetaObject::invokeMethod(this, [this] {
         m_flushQueued = false;
         if (CanSpeak())
-            Flush();
+            Flush(false);
     }, Qt::QueuedConnection);
 }
 
-void Announcer::Flush()
+void Announcer::Flush(bool beforeBox)
 {
     const QStringList texts = std::exchange(m_pending, {});
     for (const QString& text : texts) {
@@ -184,9 +208,7 @@ void Announcer::Flush()
             m_notices.pop_front();
         }
         // Without a client on the bus no interface is made for the event.
-        if (QAccessible::isActive()) {
-            QAccessibleEvent shown(AccessibleStatus::Interface(notice), QAccessible::ObjectShow);
-            QAccessible::updateAccessibility(&shown);
-        }
+        if (QAccessible::isActive())
+            Tell(AccessibleStatus::Interface(notice), beforeBox);
     }
 }

@@ -6,14 +6,16 @@
 #include <deque>
 
 // A status bar read by assistive technology alone: each text said becomes a notification of its
-// own that appears in it, which a screen reader speaks as it shows, wherever the focus is; the
-// focus never moves. The bar is a window of the window's that is never shown, so it has no place
-// on the screen, and to a screen reader it stands beside the window, not in it: Orca speaks a
-// status bar's notification by its name alone, without the title of a dialog around it and the
-// labels of that dialog read again. A notification keeps its text, so a reader that asks for it late still reads the right
-// one. Texts said while the window is not the active one (a box is open over it, or the window
-// manager has not yet given it back) wait, in order, until the window is active again and the
-// reader has heard it become so: the same game gives the same speech however the events race.
+// own in it, which a screen reader speaks wherever the focus is; the focus never moves. On a Qt
+// that has announcements (6.8 and later) the notification announces its text, which Orca 48 and
+// later speak as it stands; before, it shows, and Orca speaks it by its name. The bar is a window
+// of the window's that is never shown, so it has no place on the screen, and to a screen reader it
+// stands beside the window, not in it: Orca speaks a status bar's notification by its name alone,
+// without the title of a dialog around it and the labels of that dialog read again. A
+// notification keeps its text, so a reader that asks for it late still reads the right one. Texts
+// said while the window is not the active one (a box is open over it, or the window manager has
+// not yet given it back) wait, in order, until the window is active again and the reader has heard
+// it become so: the same game gives the same speech however the events race.
 class Announcer final : public QWidget {
     Q_OBJECT
 
@@ -40,7 +42,8 @@ private:
 
     bool CanSpeak() const;
     void QueueFlush();
-    void Flush();
+    // Tells what waits; beforeBox when a box is about to open over the window.
+    void Flush(bool beforeBox);
 
     QWidget* m_window;
     QStringList m_pending;

@@ -202,38 +202,62 @@ TEST_F(LogBusEvents, ANewLineIsNotToldFocusedWhileTheFocusIsElsewhere)
     EXPECT_EQ(Log()->currentRow(), 2) << "the newest line is current all the same";
 }
 
-// The announcer's notifications, by their names, as the bus gets them.
+// The announcer's notifications, by their texts, as the bus gets them: announced where Qt has
+// announcements (6.8 and later), shown before; any other event about a notification (one shown
+// as well as announced, which a reader would speak twice) is kept apart.
 class Notices {
 public:
     Notices()
     {
-        s_said = &m_said;
+        s_notices = this;
         QAccessible::installUpdateHandler(&Record);
     }
     ~Notices()
     {
         QAccessible::installUpdateHandler(nullptr);
-        s_said = nullptr;
+        s_notices = nullptr;
     }
     Notices(const Notices&) = delete;
     Notices& operator=(const Notices&) = delete;
 
     const QStringList& Said() const { return m_said; }
+    const QStringList& OtherEvents() const { return m_otherEvents; }
+    // The texts announced as assertive (Qt 6.8 and later): what comes just before a box.
+    const QStringList& SaidAssertively() const { return m_assertive; }
 
 private:
     static void Record(QAccessibleEvent* event)
     {
+        // An object that is going may have no interface left to ask.
+        if (s_notices == nullptr || event->type() == QAccessible::ObjectDestroyed)
+            return;
         QAccessibleInterface* about = event->accessibleInterface();
-        if (s_said != nullptr && event->type() == QAccessible::ObjectShow && about != nullptr &&
-            about->role() == QAccessible::Notification) {
-            EXPECT_EQ(about->parent()->role(), QAccessible::StatusBar);
-            EXPECT_EQ(about->parent()->child(about->parent()->indexOfChild(about)), about);
-            *s_said << about->text(QAccessible::Name);
+        if (about == nullptr || !about->isValid() || about->role() != QAccessible::Notification)
+            return;
+        EXPECT_EQ(about->parent()->role(), QAccessible::StatusBar);
+        EXPECT_EQ(about->parent()->child(about->parent()->indexOfChild(about)), about);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        constexpr QAccessible::Event kTold = QAccessible::Announcement;
+        if (event->type() == kTold) {
+            const auto* announced = static_cast<QAccessibleAnnouncementEvent*>(event);
+            EXPECT_EQ(announced->message(), about->text(QAccessible::Name)) << "a reader that asks late reads the same";
+            if (announced->politeness() == QAccessible::AnnouncementPoliteness::Assertive)
+                s_notices->m_assertive << announced->message();
         }
+#else
+        constexpr QAccessible::Event kTold = QAccessible::ObjectShow;
+#endif
+        if (event->type() == kTold)
+            s_notices->m_said << about->text(QAccessible::Name);
+        else
+            s_notices->m_otherEvents << QString::fromLatin1(qAccessibleEventString(event->type())) + QStringLiteral(": ") +
+                                         about->text(QAccessible::Name);
     }
 
-    static inline QStringList* s_said = nullptr;
+    static inline Notices* s_notices = nullptr;
     QStringList m_said;
+    QStringList m_otherEvents;
+    QStringList m_assertive;
 };
 
 class AnnouncerBusEvents : public MainWindowFixture {};
@@ -258,6 +282,10 @@ TEST_F(AnnouncerBusEvents, TheChangesOfAThrowAreToldInOrderWithoutMovingTheFocus
                                            QStringLiteral("Вы двигаетесь на 7 позиций"),
                                            QStringLiteral("Игрок 1, Наличные: $1700")}))
         << "the labels that did not change are not told";
+    EXPECT_TRUE(notices.OtherEvents().isEmpty()) << notices.OtherEvents().join('\n').toStdString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_TRUE(notices.SaidAssertively().isEmpty()) << "no box comes: each waits behind what the reader is saying";
+#endif
     EXPECT_EQ(QApplication::focusWidget(), Holdings());
 }
 
@@ -285,6 +313,11 @@ TEST_F(AnnouncerBusEvents, WhatComesUnderABoxIsToldOnceTheWindowIsBack)
     EXPECT_TRUE(QTest::qWaitFor([&] { return notices.Said().size() == 2; }, 5000));
     EXPECT_EQ(notices.Said(), (QStringList{QStringLiteral("Вы двигаетесь на 7 позиций"),
                                            QStringLiteral("Купили 'Горячая линия' от 'услуги' за $105")}));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // What came before the box is assertive, so that a reader ranks it with the box's window,
+    // which follows it; what came under the box waits behind what the reader is saying.
+    EXPECT_EQ(notices.SaidAssertively(), QStringList{QStringLiteral("Вы двигаетесь на 7 позиций")});
+#endif
 }
 
 }  // namespace

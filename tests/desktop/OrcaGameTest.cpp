@@ -52,6 +52,20 @@ void NoteStaleWarnings(QtMsgType type, const QMessageLogContext& context, const 
     return ::testing::AssertionSuccess();
 }
 
+// Each text was said once: in one utterance of them all, and once there.
+::testing::AssertionResult SaidOnce(const QStringList& said, const QStringList& texts)
+{
+    for (const QString& text : texts) {
+        qsizetype times = 0;
+        for (const QString& utterance : said)
+            times += utterance.count(text);
+        if (times != 1)
+            return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" said " << times << " times; Orca said:\n  "
+                                                 << said.join(QStringLiteral("\n  ")).toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class OrcaGameTest : public MainWindowFixture {
 protected:
     void SetUp() override
@@ -147,16 +161,18 @@ TEST_F(OrcaGameTest, AWholeGameIsHeardStepByStep)
     const QString enter = QStringLiteral("Return");
     const QString escape = QStringLiteral("Escape");
 
-    // A throw that opens a box: what the window told before the box and after it, in order, and
-    // the box itself, whose question comes before every answer's result. Orca 43 speaks what was
-    // told before the box first, as a sighted player sees it; Orca 48 presents the box's window
-    // before the notifications waiting in its queue, so the box's place among the earlier ones is
-    // left open.
+    // A throw that opens a box: what the window told before the box and after it, in order and
+    // each once, and the box itself, whose question comes before every answer's result. Orca 43
+    // and 51 speak what was told before the box first, as a sighted player sees it; Orca 48
+    // presents the box's window before the announcements waiting in its queue, so the box's place
+    // among the earlier ones is left open.
     const auto heard = [](const QStringList& said, const QStringList& told, const QString& box,
                           const QStringList& afterBox) -> ::testing::AssertionResult {
         QStringList boxThenAfter{box};
         boxThenAfter << afterBox;
         if (::testing::AssertionResult result = SaidInOrder(said, told + afterBox); !result)
+            return result;
+        if (::testing::AssertionResult result = SaidOnce(said, told + afterBox); !result)
             return result;
         return SaidInOrder(said, boxThenAfter);
     };
@@ -181,10 +197,12 @@ TEST_F(OrcaGameTest, AWholeGameIsHeardStepByStep)
     EXPECT_TRUE(heard(Throw(2, 2, {{enter}}, 6), {"ЛОТЕРЕЯ, фишка игрока 1"}, "Государственная лотерея: $10",
                       {"Игрок 1, Наличные: $1100"}));
     // 37 -> 3 past the start: the $200 as the cash changes, then the tax.
-    EXPECT_TRUE(SaidInOrder(Throw(3, 3),
-                            {"Кубик: 3, Кубик: 3", "Игрок 1, Наличные: $1300", "НАЛОГИ, фишка игрока 1",
-                             "Вы двигаетесь на 6 позиций", "Вы заплатили 5% налог в сумме $25 с ваших $510 владений",
-                             "Игрок 1, Наличные: $1275"}));
+    const QStringList pastTheStart{"Кубик: 3, Кубик: 3", "Игрок 1, Наличные: $1300", "НАЛОГИ, фишка игрока 1",
+                                   "Вы двигаетесь на 6 позиций", "Вы заплатили 5% налог в сумме $25 с ваших $510 владений",
+                                   "Игрок 1, Наличные: $1275"};
+    const QStringList heardPastTheStart = Throw(3, 3);
+    EXPECT_TRUE(SaidInOrder(heardPastTheStart, pastTheStart));
+    EXPECT_TRUE(SaidOnce(heardPastTheStart, pastTheStart));
 
     // The board: F6 frames the player's square; the arrows go round the ring, Home and End to its
     // ends; Enter on a square without information says so, on a product opens its information.
@@ -194,9 +212,11 @@ TEST_F(OrcaGameTest, AWholeGameIsHeardStepByStep)
     EXPECT_TRUE(SaidInOrder(Step({QStringLiteral("Home")}), {"СТАРТ, фишка игрока 2"}));
     EXPECT_TRUE(SaidInOrder(Step({QStringLiteral("Return")}), {"СТАРТ: информации нет"}));
     EXPECT_TRUE(SaidInOrder(Step({QStringLiteral("Left")}), {"INTEL, Xeon от Intel, владелец: бесхозное предприятие, цена $585"}));
+    // Seven squares on, each once Orca has read the one before: of keys pressed at once, Orca 51
+    // reads whichever square has the frame when it comes to them, one run another than the next.
     const QString right = QStringLiteral("Right");
-    EXPECT_TRUE(SaidInOrder(Step({right, right, right, right, right, right, right, right}),
-                            {"услуги, Горячая линия от услуги, владелец: игрок 1, цена $105, магазинов: 0"}));
+    Press({right, right, right, right, right, right, right});
+    EXPECT_TRUE(SaidInOrder(Step({right}), {"услуги, Горячая линия от услуги, владелец: игрок 1, цена $105, магазинов: 0"}));
     EXPECT_TRUE(SaidInOrder(Step({enter}, {{escape}}),
                             {"Информация о компании", "Название продукта: Горячая линия", "Компания: услуги",
                              "Владелец: игрок 1", "Цена: $105", "Магазины: 0"}));
@@ -237,6 +257,9 @@ TEST_F(OrcaGameTest, AWholeGameIsHeardStepByStep)
                             {"Об игре...", "Компьютерная зальвора, версия", "ссылка mailto: author@example.org",
                              "ссылка http://www.example.org/zalvora/", "mailto: author@example.org", "http://www.example.org/zalvora/"}));
 
+    // Each announcement is its text alone: Orca 48 and later say a notification that shows after
+    // its role's name, an announcement without it.
+    EXPECT_FALSE(m_transcript.contains(QStringLiteral("уведомление")));
     EXPECT_TRUE(g_staleWarnings.isEmpty()) << g_staleWarnings.join('\n').toStdString();
     std::printf("%s\n", m_transcript.join('\n').toUtf8().constData());
 }

@@ -56,8 +56,10 @@ void OrcaLog::ReadNew()
     const qsizetype end = text.lastIndexOf('\n');
     m_partLine = text.mid(end + 1);
     text.truncate(end + 1);
-    // The utterance's quotes are followed by its voice, if any.
-    static const QRegularExpression speech(QStringLiteral("SPEECH OUTPUT: '(.*)'\\s*(\\{.*\\})?\\s*$"));
+    // The utterance's quotes are followed by its voice, if any: a dictionary that opens on the same
+    // line, and which Orca 51 goes on writing over the lines below once it holds a voice family.
+    // The text may hold quotes of its own, never one followed by the start of such a dictionary.
+    static const QRegularExpression speech(QStringLiteral("SPEECH OUTPUT: '(.*?)'\\s*(\\{(\\}|'[\\w-]+': ).*)?$"));
     for (const QByteArray& line : text.split('\n')) {
         if (!line.contains("SPEECH OUTPUT: "))
             continue;

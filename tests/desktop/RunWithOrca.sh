@@ -33,8 +33,8 @@ exec env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$
     status=0
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" || status=$?
     # Orca ends by taking its leave of the accessibility bus: it is asked first, while the bus is
-    # still there, and ended for good if it has not gone within 5 s, since one that waits on the
-    # bus would hold every later run of the test behind it.
+    # still there, and ended for good if it has not gone within 5 s (Orca 48 now and then hangs in
+    # its own shutdown), since one that waits would hold every later run of the test behind it.
     kill "$reader" 2>/dev/null || true
     (sleep 5; kill -KILL "$reader") >/dev/null 2>&1 &
     deadline=$!
