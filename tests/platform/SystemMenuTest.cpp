@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "QtPrinting.h"
 
@@ -381,11 +383,9 @@ TEST(SystemMenuOpeningTest, FromTheKeyboardTheFirstEntryTheKeysReachIsCurrentAnd
     menu.close();
     QTest::qWait(20);
 
-    const ContextKey keys[] = {
-        {"AltSpace", Qt::Key_Space, Qt::AltModifier},
-        {"ShiftF10", Qt::Key_F10, Qt::ShiftModifier},
-        {"MenuKey", Qt::Key_Menu, Qt::NoModifier},
-    };
+    // Alt+Space and the keys of a context menu.
+    std::vector<ContextKey> keys{{"AltSpace", Qt::Key_Space, Qt::AltModifier}};
+    keys.insert(keys.end(), std::begin(kContextKeys), std::end(kContextKeys));
     for (const ContextKey& key : keys) {
         ASSERT_EQ(PopupAfter([&] { QTest::keyClick(main.focusWidget(), key.key, key.modifiers); }), &menu) << key.name;
         EXPECT_EQ(FocusedEntry(menu), reachedByDown) << key.name;

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "WindowMouse.h"
 #include "platform/dialogs/Dialog.h"
 
 namespace {
@@ -31,12 +32,11 @@ ModalSeen Describe(QWidget* modal)
 }
 
 // The click goes to the window, as the player's does: grabs and mouse-transparent controls act
-// as on the desktop, whatever mouse handling the suite's own QTest calls are built with.
+// as on the desktop.
 void ClickWithMouse(QWidget* target)
 {
-    QWindow* window = target->window()->windowHandle();
-    ASSERT_NE(window, nullptr) << "the window of the button is not shown";
-    QTest::mouseClick(window, Qt::LeftButton, {}, target->mapTo(target->window(), target->rect().center()));
+    ASSERT_NE(target->window()->windowHandle(), nullptr) << "the window of the button is not shown";
+    windowmouse::Click(target, Qt::LeftButton);
 }
 
 }  // namespace
